@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Services;
+
+// Turns a "description|pattern;pattern|..." filter into the platform dialog's name filters.
+// Patterns may be separated by ";" or "; "; "*.*" means every file, with or without a dot.
+QStringList nameFiltersFromFilter(const QString &filter);
+
+// The one shared file and colour dialog. What a caller does not set keeps what the previous
+// use left, so callers set only what they need.
+class CommonDialog {
+public:
+    static constexpr int OverwritePrompt = 2;
+
+    QString DialogTitle;
+    QString Filter;
+    QString InitDir;
+    QString FileName;
+    int Flags = 0;
+    quint32 Color = 0; // 0x00BBGGRR
+
+    explicit CommonDialog(Services &services) : m_services(services) {}
+
+    // Each shows its dialog and stores the choice; Cancel throws failure 32755.
+    void ShowOpen();
+    void ShowSave();
+    void ShowColor();
+
+private:
+    Services &m_services;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QMdiArea>
+#include <QPixmap>
+
+// The main window's client area: the background colour with a picture centred on it.
+class DocumentArea : public QMdiArea {
+    Q_OBJECT
+public:
+    explicit DocumentArea(QWidget *parent = nullptr);
+
+    void setBackColor(const QColor &color);
+    QColor backColor() const { return m_color; }
+    void setPicture(const QPixmap &picture);
+    QPixmap picture() const { return m_picture; }
+    bool hasPicture() const { return !m_picture.isNull(); }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void repaintBackground();
+    QColor m_color = Qt::black;
+    QPixmap m_picture;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/services.h"
+
+// The real dialogs, pointer and clipboard of a running program.
+class QtServices : public Services {
+public:
+    int messageBox(const MessageRequest &request) override;
+    std::optional<QString> openFileName(const FileRequest &request) override;
+    std::optional<QString> saveFileName(const FileRequest &request) override;
+    std::optional<quint32> color(quint32 initial) override;
+    Pointer pointer() const override;
+    void setPointer(Pointer pointer) override;
+    void processEvents() override;
+    void setClipboardText(const QString &text) override;
+    QString clipboardText() override;
+    [[noreturn]] void endProgram() override;
+};
+
+// 0x00BBGGRR to and from QColor.
+class QColor;
+QColor colorFromValue(quint32 value);
+quint32 valueFromColor(const QColor &color);

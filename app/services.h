@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Message-box answers and button sets, numbered as the program's answers are everywhere.
+namespace Answer {
+constexpr int OK = 1;
+constexpr int Cancel = 2;
+constexpr int Abort = 3;
+constexpr int Retry = 4;
+constexpr int Ignore = 5;
+constexpr int Yes = 6;
+constexpr int No = 7;
+} // namespace Answer
+
+enum class Buttons { OK, OKCancel, AbortRetryIgnore, YesNoCancel, YesNo };
+enum class BoxIcon { None, Question, Information, Warning };
+enum class Pointer { Default, Arrow, Busy };
+
+struct MessageRequest {
+    QString text;
+    QString title;
+    Buttons buttons = Buttons::OK;
+    BoxIcon icon = BoxIcon::None;
+};
+
+// What a file dialog is asked to show. The filter is already in the platform's form.
+struct FileRequest {
+    QString title;
+    QStringList nameFilters;
+    int selectedFilter = 0;
+    QString folder;
+    QString fileName;
+    bool confirmOverwrite = false;
+};
+
+// The one seam between the program's logic and everything modal or global: message boxes,
+// file and colour dialogs, the pointer, the clipboard, letting pending events run and ending
+// the program. Production shows the real things; tests script the user's answers.
+class Services {
+public:
+    virtual ~Services() = default;
+
+    virtual int messageBox(const MessageRequest &request) = 0;
+    virtual std::optional<QString> openFileName(const FileRequest &request) = 0;
+    virtual std::optional<QString> saveFileName(const FileRequest &request) = 0;
+    // Colours are 0x00BBGGRR.
+    virtual std::optional<quint32> color(quint32 initial) = 0;
+
+    virtual Pointer pointer() const = 0;
+    virtual void setPointer(Pointer pointer) = 0;
+    virtual void processEvents() = 0;
+
+    virtual void setClipboardText(const QString &text) = 0;
+    virtual QString clipboardText() = 0;
+
+    // Ends the program at once: nothing is saved and no settings are written. Tests record it.
+    virtual void endProgram() = 0;
+};

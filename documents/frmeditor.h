@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QMdiSubWindow>
+#include <functional>
+
+class TxtEditor;
+
+// A document window: one editor, its caption (the document's identity: "Tollivane:n" for a
+// new page, the full path once it has a file), its number as tag, and its two flags.
+class FrmEditor : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    explicit FrmEditor(int number, QWidget *parent = nullptr);
+
+    TxtEditor *txtEditor() const { return m_editor; }
+    int number() const { return m_number; }
+    QString tag() const { return QString::number(m_number); }
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString &caption) { setWindowTitle(caption); }
+
+    bool IsDirty = false;
+    bool IsNew = false;
+
+    // Decides whether a close may go ahead (asking to save a changed page); unset, it may.
+    void setCloseRequest(std::function<bool(FrmEditor *)> request) { m_closeRequest = std::move(request); }
+
+signals:
+    void closing(FrmEditor *window);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    TxtEditor *m_editor;
+    int m_number;
+    std::function<bool(FrmEditor *)> m_closeRequest;
+};

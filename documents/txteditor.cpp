@@ -1,0 +1,150 @@
+#include "documents/txteditor.h"
+
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+const QChar ParagraphSeparator(0x2029);
+
+QString withCrLf(const QString &raw)
+{
+    const qsizetype breaks = raw.count(ParagraphSeparator);
+    if (breaks == 0)
+        return raw;
+    QString text(raw.size() + breaks, Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const QChar c : raw) {
+        if (c == ParagraphSeparator) {
+            *out++ = QLatin1Char('\r');
+            *out++ = QLatin1Char('\n');
+        } else {
+            *out++ = c;
+        }
+    }
+    return text;
+}
+} // namespace
+
+TxtEditor::TxtEditor(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setObjectName(QStringLiteral("txtEditor"));
+    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { emit rightClicked(viewport()->mapToGlobal(pos)); });
+}
+
+int TxtEditor::offsetOf(int position) const
+{
+    return position + document()->findBlock(position).blockNumber();
+}
+
+int TxtEditor::positionOf(int offset) const
+{
+    if (offset <= 0)
+        return 0;
+    const QTextDocument *doc = document();
+    // The last block whose offset (position + number of breaks before it) is not past offset.
+    int low = 0, high = doc->blockCount() - 1;
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        if (doc->findBlockByNumber(mid).position() + mid <= offset)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    const QTextBlock block = doc->findBlockByNumber(low);
+    const int inBlock = offset - (block.position() + low);
+    // An offset inside the CR LF pair, or past the end, stands at the end of the line.
+    return block.position() + qMin(inBlock, block.length() - 1);
+}
+
+QString TxtEditor::Text() const
+{
+    const QTextDocument *doc = document();
+    QString text;
+    text.reserve(doc->characterCount() + doc->blockCount());
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        if (block != doc->begin())
+            text += QLatin1String("\r\n");
+        text += block.text();
+    }
+    return text;
+}
+
+void TxtEditor::setText(const QString &text)
+{
+    setPlainText(text);
+}
+
+QString TxtEditor::SelText() const
+{
+    return withCrLf(textCursor().selectedText());
+}
+
+void TxtEditor::setSelText(const QString &text)
+{
+    QTextCursor cursor = textCursor();
+    if (text.isEmpty() && !cursor.hasSelection())
+        return; // nothing to write, and no change to report
+    cursor.insertText(text);
+    setTextCursor(cursor);
+}
+
+int TxtEditor::SelStart() const
+{
+    return offsetOf(textCursor().selectionStart());
+}
+
+void TxtEditor::setSelStart(int position)
+{
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(positionOf(position));
+    setTextCursor(cursor);
+}
+
+void TxtEditor::setSelRTF(const QString &fragment)
+{
+    setSelText(textOfRtfFragment(fragment));
+}
+
+QString TxtEditor::SelFontName() const
+{
+    const QTextCharFormat format = currentCharFormat();
+    const QStringList families = format.fontFamilies().toStringList();
+    return families.isEmpty() ? font().family() : families.first();
+}
+
+void TxtEditor::setSelFontName(const QString &name)
+{
+    QTextCharFormat format;
+    format.setFontFamilies({name});
+    mergeCurrentCharFormat(format);
+}
+
+void TxtEditor::SetFocus()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool TxtEditor::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && m_isMenuShortcut) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (m_isMenuShortcut(QKeySequence(key->keyCombination()))) {
+            // Not ours: leave it to the shortcut map, where the menu command waits.
+            event->ignore();
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(event);
+}
+
+void TxtEditor::dropEvent(QDropEvent *event)
+{
+    emit itemDropped(event->mimeData());
+    QPlainTextEdit::dropEvent(event);
+}

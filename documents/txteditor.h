@@ -1,0 +1,49 @@
+#pragma once
+
+#include "documents/editbox.h"
+
+#include <QKeySequence>
+#include <QPlainTextEdit>
+#include <functional>
+
+// The document's editor: plain text in a QPlainTextEdit behind the EditBox contract. Offsets
+// count each line break as CR LF; they are computed from a block's position and number, so
+// reading or setting the caret never walks the whole text.
+class TxtEditor : public QPlainTextEdit, public EditBox {
+    Q_OBJECT
+public:
+    explicit TxtEditor(QWidget *parent = nullptr);
+
+    QString Text() const override;
+    void setText(const QString &text) override;
+    QString SelText() const override;
+    void setSelText(const QString &text) override;
+    int SelStart() const override;
+    void setSelStart(int position) override;
+    void setSelRTF(const QString &fragment) override;
+    QString SelFontName() const override;
+    void setSelFontName(const QString &name) override;
+    void SetFocus() override;
+
+    // Offsets of the contract to and from positions of the underlying document.
+    int offsetOf(int position) const;
+    int positionOf(int offset) const;
+
+    // Key sequences that belong to the main window's menus: the editor lets them through to
+    // the menu instead of taking them as its own (Ctrl+C runs a menu command here).
+    void setMenuShortcutTest(std::function<bool(const QKeySequence &)> test)
+    {
+        m_isMenuShortcut = std::move(test);
+    }
+
+signals:
+    void rightClicked(const QPoint &globalPos);
+    void itemDropped(const QMimeData *data);
+
+protected:
+    bool event(QEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    std::function<bool(const QKeySequence &)> m_isMenuShortcut;
+};

@@ -1,0 +1,175 @@
+// The error report and the procedure convention: texts, answers, and what each answer does.
+#include "app/errorreport.h"
+#include "app/procedure.h"
+#include "scriptedservices.h"
+
+#include <QTest>
+
+class TestErrorReport : public QObject {
+    Q_OBJECT
+private slots:
+    void reportTextsAndClipboard();
+    void cancelShowsNothing();
+    void variablesListedInOrder();
+    void retryRunsTheStepAgainIgnoreGoesOn();
+    void abortEndsTheProgramThroughNestedProcedures();
+    void cancelEndsOnlyTheProcedureThatShowedTheDialog();
+    void pointerIsBusyWhileRunningAndRestored();
+    void localBoxShowsNumberAndDescription();
+    void handlerBoxShowsDescriptionAndSkipsTheRest();
+};
+
+void TestErrorReport::reportTextsAndClipboard()
+{
+    ScriptedServices ui;
+    ui.answers << Answer::Retry;
+    const int result = giDisplayError(ui, QStringLiteral("FileOpen"), 53,
+                                      QStringLiteral("File not found"), QStringLiteral("Tollivane"),
+                                      QStringLiteral("2"), {});
+    QCOMPARE(result, Answer::Retry);
+    const QString information = QStringLiteral("Error Information::::\r"
+                                               "   Procedure:   FileOpen\r"
+                                               "   Number:   53\r"
+                                               "   Description:   File not found\r"
+                                               "   Last DLL Error:   2\r"
+                                               "\r"
+                                               "Variables::::\r");
+    QCOMPARE(ui.clipboard, information);
+    QCOMPARE(ui.shown.size(), 1);
+    const MessageRequest &box = ui.shown[0].request;
+    QCOMPARE(box.title, QStringLiteral("Tollivane")); // the failure's source
+    QCOMPARE(box.buttons, Buttons::AbortRetryIgnore);
+    QCOMPARE(box.icon, BoxIcon::None);
+    QVERIFY(box.text.startsWith(QStringLiteral(
+        "Oops... you should not have done that. (*grin*). \r"
+        "You have found a bug (What we in the programming field like to \r"
+        "call 'features'.)  Please paste (ctl + v) the information that was just put \r"
+        "on your clipboard and e-mail that puppy to us.\r")));
+    QVERIFY(box.text.endsWith(QStringLiteral("\r\r       bugs@tollivane.example.com\r\r") + information));
+    QVERIFY(!box.text.contains(QLatin1Char('\n')));
+    QCOMPARE(ui.current, Pointer::Default);
+}
+
+void TestErrorReport::cancelShowsNothing()
+{
+    ScriptedServices ui;
+    ui.clipboard = QStringLiteral("kept");
+    QCOMPARE(giDisplayError(ui, QStringLiteral("FileOpen"), 32755, QStringLiteral("Cancel"),
+                            QStringLiteral("CommonDialog"), QStringLiteral("0"), {}),
+             32755);
+    QVERIFY(ui.shown.isEmpty());
+    QVERIFY(!ui.clipboardWritten);
+    QCOMPARE(ui.clipboard, QStringLiteral("kept"));
+}
+
+void TestErrorReport::variablesListedInOrder()
+{
+    const QString text = errorInformation(QStringLiteral("LoadImage"), 5, QStringLiteral("Key not found"),
+                                          QStringLiteral("0"),
+                                          {QStringLiteral("sKey"), QStringLiteral("no such picture"),
+                                           QStringLiteral("iVersion"), QStringLiteral("-3")});
+    QVERIFY(text.endsWith(QStringLiteral("Variables::::\r   sKey:   no such picture\r   iVersion:   -3\r")));
+}
+
+void TestErrorReport::retryRunsTheStepAgainIgnoreGoesOn()
+{
+    ScriptedServices ui;
+    ui.answers << Answer::Retry << Answer::Retry << Answer::Ignore;
+    QStringList done;
+    int tries = 0;
+    runProcedure(ui, QStringLiteral("Steps"), [&](Procedure &p) {
+        p.setVariables([&] { return QStringList{QStringLiteral("tries"), QString::number(tries)}; });
+        const bool first = p.step([&] {
+            ++tries;
+            throw Failure::make(Err::FileNotFound);
+        });
+        done << (first ? QStringLiteral("first") : QStringLiteral("first skipped"));
+        p.step([&] { done << QStringLiteral("second"); });
+    });
+    QCOMPARE(tries, 3); // shown again at each Retry
+    QCOMPARE(ui.shown.size(), 3);
+    QCOMPARE(done, (QStringList{QStringLiteral("first skipped"), QStringLiteral("second")}));
+    QVERIFY(ui.clipboard.endsWith(QStringLiteral("   tries:   3\r")));
+    QVERIFY(!ui.ended);
+}
+
+void TestErrorReport::abortEndsTheProgramThroughNestedProcedures()
+{
+    ScriptedServices ui;
+    ui.answers << Answer::Abort;
+    bool outerWentOn = false;
+    const int result = runProcedure(ui, QStringLiteral("Outer"), -1, [&](Procedure &outer) {
+        outer.step([&] {
+            runProcedure(ui, QStringLiteral("Inner"), [&](Procedure &inner) {
+                inner.step([] { throw Failure::make(Err::DiskFull); });
+            });
+        });
+        outerWentOn = true;
+        return 1;
+    });
+    QVERIFY(ui.ended);
+    QVERIFY(!outerWentOn);
+    QCOMPARE(result, -1);
+    QCOMPARE(ui.current, Pointer::Default);
+}
+
+void TestErrorReport::cancelEndsOnlyTheProcedureThatShowedTheDialog()
+{
+    ScriptedServices ui;
+    QStringList done;
+    runProcedure(ui, QStringLiteral("Outer"), [&](Procedure &outer) {
+        const bool saved = runProcedure(ui, QStringLiteral("Inner"), false, [&](Procedure &inner) {
+            inner.step([] { throw Failure::cancelled(); });
+            done << QStringLiteral("inner went on");
+            return true;
+        });
+        outer.step([&] { done << (saved ? QStringLiteral("saved") : QStringLiteral("not saved")); });
+    });
+    QCOMPARE(done, QStringList{QStringLiteral("not saved")});
+    QVERIFY(ui.shown.isEmpty());
+}
+
+void TestErrorReport::pointerIsBusyWhileRunningAndRestored()
+{
+    ScriptedServices ui;
+    ui.current = Pointer::Arrow;
+    Pointer during = Pointer::Default;
+    runProcedure(ui, QStringLiteral("Busy"), [&](Procedure &p) { p.step([&] { during = ui.current; }); });
+    QCOMPARE(during, Pointer::Busy);
+    QCOMPARE(ui.current, Pointer::Arrow);
+    QCOMPARE(ui.eventRuns, 2); // pending events at the start and at the end
+}
+
+void TestErrorReport::localBoxShowsNumberAndDescription()
+{
+    ScriptedServices ui;
+    ui.answers << Answer::Ignore;
+    runProcedure(ui, QStringLiteral("InsertTag"), [&](Procedure &p) {
+        p.step([] { throw Failure::make(Err::KeyNotFound); });
+    }, Report::LocalBox);
+    QCOMPARE(ui.shown.size(), 1);
+    QCOMPARE(ui.shown[0].request.text, QStringLiteral("5: Key not found"));
+    QCOMPARE(ui.shown[0].request.title, QStringLiteral("InsertTag"));
+    QCOMPARE(ui.shown[0].request.buttons, Buttons::AbortRetryIgnore);
+    QVERIFY(!ui.clipboardWritten);
+}
+
+void TestErrorReport::handlerBoxShowsDescriptionAndSkipsTheRest()
+{
+    ScriptedServices ui;
+    ui.answers << Answer::OK;
+    bool rest = false;
+    runHandler(ui, QStringLiteral("tabTool_Click"), [&] {
+        throw Failure::make(Err::Overflow);
+        rest = true;
+    });
+    QVERIFY(!rest);
+    QCOMPARE(ui.shown.size(), 1);
+    QCOMPARE(ui.shown[0].request.text, QStringLiteral("Overflow"));
+    QCOMPARE(ui.shown[0].request.title, QStringLiteral("tabTool_Click"));
+    QCOMPARE(ui.shown[0].request.buttons, Buttons::OKCancel);
+    QCOMPARE(ui.current, Pointer::Default);
+}
+
+QTEST_GUILESS_MAIN(TestErrorReport)
+#include "tst_errorreport.moc"

@@ -1,0 +1,318 @@
+// Start-up, document windows, navigation, shutdown and the Window menu, driven through the
+// real main window with the user's answers scripted.
+#include "app/appcontext.h"
+#include "app/documentarea.h"
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "documents/documents.h"
+#include "documents/frmeditor.h"
+#include "documents/txteditor.h"
+#include "scriptedservices.h"
+#include "testenv.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void startsMaximisedWithNothingOpen();
+    void fileNewNumbersDocumentsAndSwitchesCommands();
+    void typingMarksTheDocumentChanged();
+    void exitClosesDocumentsAndWritesSettings();
+    void refusedCloseStopsTheShutdown();
+    void abortEndsWithoutAskingOrWriting();
+    void background_data();
+    void background();
+    void storedRecentFilesShowOnTheFileMenu();
+    void rightClickPopsTheEditMenu();
+    void windowMenuArrangesAndListsDocuments();
+    void ctrlF4ClosesTheDocumentFromTheEditor();
+    void documentNumbersOverflowIsReported();
+
+private:
+    MainWindow *start();
+    FrmEditor *fileNew();
+    void trigger(const char *name) { m_window->action(QLatin1String(name))->trigger(); }
+    bool enabled(const char *name) { return m_window->action(QLatin1String(name))->isEnabled(); }
+    bool visible(const char *name) { return m_window->action(QLatin1String(name))->isVisible(); }
+
+    TestSettings m_env;
+    ScriptedServices *m_ui = nullptr;
+    AppContext *m_context = nullptr;
+    MainWindow *m_window = nullptr;
+};
+
+void TestMainWindow::init()
+{
+    m_env.clear();
+    m_ui = new ScriptedServices;
+    m_context = new AppContext(*m_ui);
+}
+
+void TestMainWindow::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+    QVERIFY2(m_ui->unexpected.isEmpty(), qPrintable(m_ui->unexpected.join(QLatin1Char('\n'))));
+    delete m_context;
+    delete m_ui;
+}
+
+MainWindow *TestMainWindow::start()
+{
+    m_window = Main(*m_context);
+    m_window->setAttribute(Qt::WA_DeleteOnClose, false); // the test deletes it
+    return m_window;
+}
+
+FrmEditor *TestMainWindow::fileNew()
+{
+    trigger("mnuFNew");
+    return m_window->documents().active();
+}
+
+void TestMainWindow::startsMaximisedWithNothingOpen()
+{
+    start();
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Tollivane  3.0"));
+    QVERIFY(m_window->windowState() & Qt::WindowMaximized);
+    QVERIFY(m_window->documentArea()->hasPicture());
+    QCOMPARE(m_window->documentArea()->backColor(), QColor(Qt::black));
+    QVERIFY(m_window->documents().windows().isEmpty());
+    for (const char *name : {"mnuFNew", "mnuFOpen", "mnuFExit", "mnuTPreference", "mnuHHelp", "mnuHAbout"})
+        QVERIFY2(enabled(name), name);
+    for (const char *name : {"mnuFSave", "mnuFSaveAs", "mnuFClose", "mnuECut", "mnuECopy", "mnuEPaste",
+                             "mnuEDelete", "mnuTTest", "mnuTTag", "mnuWCascade", "mnuWTileHorizontally",
+                             "mnuWTileVertically"})
+        QVERIFY2(!enabled(name), name);
+    QVERIFY(!visible("mnuTag"));
+    QVERIFY(!visible("mnuFRecentFile(0)"));
+    QVERIFY(!visible("mnuFRecentFile(1)"));
+    QCOMPARE(m_context->settings.gsAppPath, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    QVERIFY(m_context->settings.glScreenWidth > 0);
+}
+
+void TestMainWindow::fileNewNumbersDocumentsAndSwitchesCommands()
+{
+    start();
+    FrmEditor *first = fileNew();
+    QVERIFY(first);
+    QCOMPARE(first->caption(), QStringLiteral("Tollivane:1"));
+    QCOMPARE(first->tag(), QStringLiteral("1"));
+    QVERIFY(first->IsNew);
+    QVERIFY(!first->IsDirty);
+    QVERIFY(enabled("mnuWCascade"));
+    QVERIFY(enabled("mnuFSave"));
+    QVERIFY(visible("mnuTag"));
+    QVERIFY(m_window->documentActive());
+
+    FrmEditor *second = fileNew();
+    QCOMPARE(second->caption(), QStringLiteral("Tollivane:2"));
+    QCOMPARE(m_window->documents().active(), second);
+
+    // A new document closed without any change closes without a question.
+    second->close();
+    QTRY_COMPARE(m_window->documents().windows().size(), 1);
+    QVERIFY(enabled("mnuWCascade"));
+    QCOMPARE(fileNew()->caption(), QStringLiteral("Tollivane:3")); // numbers are never reused
+
+    for (FrmEditor *window : m_window->documents().windows())
+        window->close();
+    QTRY_VERIFY(m_window->documents().windows().isEmpty());
+    for (const char *name : {"mnuFSave", "mnuFSaveAs", "mnuFClose", "mnuECut", "mnuECopy", "mnuEPaste",
+                             "mnuEDelete", "mnuTTest", "mnuWCascade", "mnuWTileHorizontally",
+                             "mnuWTileVertically"})
+        QVERIFY2(!enabled(name), name);
+    QVERIFY(!visible("mnuTag"));
+    QVERIFY(m_ui->shown.isEmpty());
+}
+
+void TestMainWindow::typingMarksTheDocumentChanged()
+{
+    start();
+    FrmEditor *doc = fileNew();
+    QTest::keyClicks(doc->txtEditor(), QStringLiteral("<P>"));
+    QCOMPARE(doc->txtEditor()->Text(), QStringLiteral("<P>"));
+    QVERIFY(doc->IsDirty);
+    // The editor fills the window, also after a resize.
+    doc->resize(400, 300);
+    QCOMPARE(doc->txtEditor()->geometry(), doc->contentsRect());
+}
+
+void TestMainWindow::exitClosesDocumentsAndWritesSettings()
+{
+    start();
+    fileNew();
+    fileNew();
+    m_context->settings.gsBrowserPath = QStringLiteral("/usr/bin/chromium");
+    QVERIFY(m_window->close());
+    QTRY_VERIFY(m_window->documents().windows().isEmpty());
+    QSettings store;
+    QCOMPARE(store.value(QStringLiteral("Browser/BrowserPath")).toString(), QStringLiteral("/usr/bin/chromium"));
+    QVERIFY(store.contains(QStringLiteral("Link/Link0")));
+}
+
+void TestMainWindow::refusedCloseStopsTheShutdown()
+{
+    start();
+    FrmEditor *first = fileNew();
+    FrmEditor *refusing = fileNew();
+    FrmEditor *third = fileNew();
+    refusing->setCloseRequest([](FrmEditor *) { return false; });
+    QVERIFY(!m_window->close());
+    const QList<FrmEditor *> left{refusing, third};
+    QTRY_COMPARE(m_window->documents().windows(), left);
+    Q_UNUSED(first);
+    QVERIFY(m_window->isVisible());
+    QSettings store;
+    QVERIFY(store.allKeys().isEmpty()); // nothing written
+    refusing->setCloseRequest({});
+}
+
+void TestMainWindow::abortEndsWithoutAskingOrWriting()
+{
+    start();
+    FrmEditor *doc = fileNew();
+    doc->txtEditor()->setSelText(QStringLiteral("changed"));
+    m_context->settings.giDefaultImage = 0;
+    m_context->settings.gsImage = QStringLiteral("/no/such/picture.png");
+    m_ui->answers << Answer::Abort;
+    m_window->SetPreference();
+    QVERIFY(m_ui->ended);
+    QCOMPARE(m_ui->shown.size(), 1); // the report, and no question about saving
+    QSettings store;
+    QVERIFY(store.allKeys().isEmpty());
+}
+
+void TestMainWindow::background_data()
+{
+    QTest::addColumn<int>("showColorOnly");
+    QTest::addColumn<int>("defaultImage");
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("built-in") << 0 << 1 << QString() << true << false;
+    QTest::newRow("colour only wins") << 1 << 0 << QStringLiteral("user.png") << false << false;
+    QTest::newRow("user picture") << 0 << 0 << QStringLiteral("user.png") << true << false;
+    QTest::newRow("no user picture") << 0 << 0 << QString() << false << false;
+    QTest::newRow("missing picture") << 0 << 0 << QStringLiteral("missing.png") << true << true;
+}
+
+void TestMainWindow::background()
+{
+    QFETCH(int, showColorOnly);
+    QFETCH(int, defaultImage);
+    QFETCH(QString, image);
+    QFETCH(bool, picture);
+    QFETCH(bool, reported);
+    QTemporaryDir dir;
+    QImage user(8, 8, QImage::Format_RGB32);
+    user.fill(Qt::red);
+    QVERIFY(user.save(dir.filePath(QStringLiteral("user.png"))));
+    QSettings store;
+    store.setValue(QStringLiteral("Background/ShowBackground"), QString::number(showColorOnly));
+    store.setValue(QStringLiteral("Background/DefaultImage"), QString::number(defaultImage));
+    store.setValue(QStringLiteral("Background/Image"), image.isEmpty() ? QString() : dir.filePath(image));
+    store.setValue(QStringLiteral("Background/BackColor"), QStringLiteral("255")); // red
+    store.sync();
+    if (reported)
+        m_ui->answers << Answer::Ignore;
+    start();
+    QCOMPARE(m_window->documentArea()->backColor(), QColor(Qt::red));
+    QCOMPARE(m_window->documentArea()->hasPicture(), picture);
+    QCOMPARE(m_ui->shown.size(), reported ? 1 : 0);
+    if (reported)
+        QVERIFY(m_ui->clipboard.contains(QStringLiteral("   Procedure:   SetPreference\r")));
+    QVERIFY(m_window->isVisible());
+}
+
+void TestMainWindow::storedRecentFilesShowOnTheFileMenu()
+{
+    QSettings store;
+    store.setValue(QStringLiteral("Recent Files/RecentFile1"), QStringLiteral("/site/b.html"));
+    store.setValue(QStringLiteral("Recent Files/RecentFile2"), QStringLiteral("/site/a.html"));
+    store.sync();
+    start();
+    QVERIFY(visible("mnuFRecentFile(0)"));
+    QCOMPARE(m_window->action(QStringLiteral("mnuFRecentFile(1)"))->text(), QStringLiteral("/site/b.html"));
+    QCOMPARE(m_window->action(QStringLiteral("mnuFRecentFile(2)"))->text(), QStringLiteral("/site/a.html"));
+    QVERIFY(visible("mnuFRecentFile(2)"));
+    QVERIFY(!visible("mnuFRecentFile(3)"));
+}
+
+void TestMainWindow::rightClickPopsTheEditMenu()
+{
+    start();
+    FrmEditor *doc = fileNew();
+    emit doc->txtEditor()->customContextMenuRequested(QPoint(10, 10));
+    QTRY_VERIFY(m_window->mnuEdit()->isVisible());
+    m_window->mnuEdit()->hide();
+}
+
+void TestMainWindow::windowMenuArrangesAndListsDocuments()
+{
+    start();
+    FrmEditor *a = fileNew();
+    FrmEditor *b = fileNew();
+    const QRect area = m_window->documentArea()->viewport()->rect();
+
+    trigger("mnuWTileHorizontally");
+    QCOMPARE(a->geometry(), QRect(0, 0, area.width(), area.height() / 2));
+    QCOMPARE(b->geometry().width(), area.width());
+    QCOMPARE(b->geometry().top(), area.height() / 2);
+
+    trigger("mnuWTileVertically");
+    QCOMPARE(a->geometry(), QRect(0, 0, area.width() / 2, area.height()));
+    QCOMPARE(b->geometry().height(), area.height());
+    QCOMPARE(b->geometry().left(), area.width() / 2);
+
+    trigger("mnuWCascade");
+    QVERIFY(b->geometry().top() > a->geometry().top());
+
+    auto *menu = m_window->findChild<QMenu *>(QStringLiteral("mnuWindow"));
+    emit menu->aboutToShow();
+    QList<QAction *> listed;
+    for (QAction *entry : menu->actions())
+        if (entry->objectName() == QLatin1String("mnuWindowList"))
+            listed << entry;
+    QCOMPARE(listed.size(), 2);
+    QVERIFY(listed[0]->text().endsWith(QStringLiteral("Tollivane:1")));
+    QVERIFY(!listed[0]->isChecked());
+    QVERIFY(listed[1]->isChecked()); // the active one
+    listed[0]->trigger();
+    QCOMPARE(m_window->documents().active(), a);
+}
+
+void TestMainWindow::ctrlF4ClosesTheDocumentFromTheEditor()
+{
+    start();
+    m_window->activateWindow();
+    FrmEditor *doc = fileNew();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    doc->txtEditor()->setFocus();
+    QTRY_VERIFY(doc->txtEditor()->hasFocus());
+    QTest::keyClick(doc->txtEditor(), Qt::Key_F4, Qt::ControlModifier);
+    QTRY_VERIFY(m_window->documents().windows().isEmpty());
+}
+
+void TestMainWindow::documentNumbersOverflowIsReported()
+{
+    start();
+    while (m_context->documents.size() <= DocumentTable::MaxNumber)
+        m_context->documents.giFindFreeIndex();
+    m_ui->answers << Answer::Ignore;
+    trigger("mnuFNew");
+    QVERIFY(m_window->documents().windows().isEmpty());
+    QCOMPARE(m_ui->shown.size(), 1);
+    QVERIFY(m_ui->clipboard.contains(QStringLiteral("   Procedure:   FileNew\r   Number:   6\r")));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

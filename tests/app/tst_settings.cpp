@@ -1,0 +1,178 @@
+// The settings store: defaults, read rules, numbered keys and what an exit writes.
+#include "app/settings.h"
+#include "documents/recentfiles.h"
+#include "scriptedservices.h"
+#include "testenv.h"
+
+#include <QSettings>
+#include <QTest>
+
+class TestSettingsStore : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { m_env.clear(); }
+    void firstStartGivesDefaults();
+    void roundTripThroughTheStore();
+    void numberedKeysReadBackInNumericOrder();
+    void fewerLinksKeepTheHigherKeys();
+    void emptyFirstLinkEmptiesTheHistory();
+    void badNumberIsReportedAndIgnoredOrRetried();
+    void recentFilesWrittenOnlyWhenPresent();
+
+private:
+    TestSettings m_env;
+};
+
+void TestSettingsStore::firstStartGivesDefaults()
+{
+    ScriptedServices ui;
+    QSettings store;
+    SettingsRecord s;
+    RecentFilesList recent;
+    GetRegistry(ui, store, s, recent);
+    QCOMPARE(s.gsBrowserPath, QString());
+    QCOMPARE(s.giAutoSave, qint16(0));
+    QCOMPARE(s.giShowColorOnly, qint16(0));
+    QCOMPARE(s.giDefaultImage, qint16(1));
+    QCOMPARE(s.gsImage, QString());
+    QCOMPARE(s.glBackColor, 0);
+    QCOMPARE(s.gvLinks, QList<LinkRow>{LinkRow{}});
+    QVERIFY(!recent.anyShown());
+    QVERIFY(ui.shown.isEmpty());
+
+    // An exit after a first start writes Link0 empty; the next start again has one empty row.
+    SaveRegistry(ui, store, s, recent);
+    QCOMPARE(store.value(QStringLiteral("Link/Link0")).toString(), QString());
+    QVERIFY(store.contains(QStringLiteral("Link/Link0")));
+    QVERIFY(!store.childGroups().contains(QStringLiteral("Recent Files")));
+    SettingsRecord again;
+    GetRegistry(ui, store, again, recent);
+    QCOMPARE(again.gvLinks, QList<LinkRow>{LinkRow{}});
+}
+
+void TestSettingsStore::roundTripThroughTheStore()
+{
+    ScriptedServices ui;
+    SettingsRecord s;
+    s.gsBrowserPath = QStringLiteral("/usr/bin/firefox");
+    s.giAutoSave = 1;
+    s.giShowColorOnly = 1;
+    s.giDefaultImage = 0;
+    s.gsImage = QStringLiteral("/home/me/my picture.png");
+    s.glBackColor = 0x00804020;
+    s.gvLinks = {{0, QStringLiteral("https://example.com/")}, {0, QString()}};
+    RecentFilesList recent;
+    recent.add(QStringLiteral("/site/a.html"));
+    {
+        QSettings store;
+        SaveRegistry(ui, store, s, recent);
+    }
+    QSettings store;
+    QCOMPARE(store.value(QStringLiteral("Background/BackColor")).toString(), QStringLiteral("8405024"));
+    SettingsRecord read;
+    RecentFilesList readRecent;
+    GetRegistry(ui, store, read, readRecent);
+    QCOMPARE(read.gsBrowserPath, s.gsBrowserPath);
+    QCOMPARE(read.giAutoSave, s.giAutoSave);
+    QCOMPARE(read.giShowColorOnly, s.giShowColorOnly);
+    QCOMPARE(read.giDefaultImage, s.giDefaultImage);
+    QCOMPARE(read.gsImage, s.gsImage);
+    QCOMPARE(read.glBackColor, s.glBackColor);
+    QCOMPARE(read.gvLinks, s.gvLinks);
+    QCOMPARE(readRecent.caption(1), QStringLiteral("/site/a.html"));
+    QVERIFY(ui.shown.isEmpty());
+}
+
+void TestSettingsStore::numberedKeysReadBackInNumericOrder()
+{
+    ScriptedServices ui;
+    SettingsRecord s;
+    s.gvLinks.clear();
+    for (int i = 0; i < 12; ++i)
+        s.gvLinks.append({0, QStringLiteral("link %1").arg(i)});
+    RecentFilesList recent;
+    QSettings store;
+    SaveRegistry(ui, store, s, recent);
+    SettingsRecord read;
+    GetRegistry(ui, store, read, recent);
+    QCOMPARE(read.gvLinks.size(), 12);
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(read.gvLinks[i].text, QStringLiteral("link %1").arg(i)); // Link10 after Link9
+}
+
+void TestSettingsStore::fewerLinksKeepTheHigherKeys()
+{
+    ScriptedServices ui;
+    RecentFilesList recent;
+    QSettings store;
+    SettingsRecord five;
+    five.gvLinks = {{0, QStringLiteral("a")}, {0, QStringLiteral("b")}, {0, QStringLiteral("c")},
+                    {0, QStringLiteral("d")}, {0, QStringLiteral("e")}, {0, QString()}};
+    SaveRegistry(ui, store, five, recent);
+    SettingsRecord three;
+    three.gvLinks = {{0, QStringLiteral("x")}, {0, QStringLiteral("y")}, {0, QStringLiteral("z")}, {0, QString()}};
+    SaveRegistry(ui, store, three, recent);
+
+    SettingsRecord read;
+    GetRegistry(ui, store, read, recent);
+    QStringList texts;
+    for (const LinkRow &row : read.gvLinks)
+        texts << row.text;
+    QCOMPARE(texts, (QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QString(),
+                                 QStringLiteral("e"), QString()}));
+}
+
+void TestSettingsStore::emptyFirstLinkEmptiesTheHistory()
+{
+    ScriptedServices ui;
+    QSettings store;
+    store.setValue(QStringLiteral("Link/Link0"), QString());
+    store.setValue(QStringLiteral("Link/Link1"), QStringLiteral("https://example.com/"));
+    SettingsRecord s;
+    RecentFilesList recent;
+    GetRegistry(ui, store, s, recent);
+    QCOMPARE(s.gvLinks, QList<LinkRow>{LinkRow{}});
+}
+
+void TestSettingsStore::badNumberIsReportedAndIgnoredOrRetried()
+{
+    ScriptedServices ui;
+    QSettings store;
+    store.setValue(QStringLiteral("Browser/AutoSave"), QStringLiteral("yes"));
+    store.setValue(QStringLiteral("Background/BackColor"), QStringLiteral("99999999999"));
+    store.setValue(QStringLiteral("Background/Image"), QStringLiteral("/pic.png"));
+    ui.answers << Answer::Ignore << Answer::Retry << Answer::Ignore;
+    SettingsRecord s;
+    RecentFilesList recent;
+    GetRegistry(ui, store, s, recent);
+    QCOMPARE(ui.shown.size(), 3);
+    QVERIFY(ui.clipboard.contains(QStringLiteral("   Procedure:   GetRegistry\r")));
+    QVERIFY(ui.shown[0].request.text.contains(QStringLiteral("Number:   13\r"))); // type mismatch
+    QVERIFY(ui.shown[1].request.text.contains(QStringLiteral("Number:   6\r")));  // overflow
+    QCOMPARE(s.giAutoSave, qint16(0));  // left at its previous value
+    QCOMPARE(s.glBackColor, 0);
+    QCOMPARE(s.gsImage, QStringLiteral("/pic.png")); // start-up went on
+    QCOMPARE(s.giDefaultImage, qint16(1));
+}
+
+void TestSettingsStore::recentFilesWrittenOnlyWhenPresent()
+{
+    ScriptedServices ui;
+    RecentFilesList recent;
+    recent.add(QStringLiteral("/a.html"));
+    recent.add(QStringLiteral("/b.html"));
+    QSettings store;
+    SaveRegistry(ui, store, SettingsRecord{}, recent);
+    store.beginGroup(QStringLiteral("Recent Files"));
+    QCOMPARE(store.childKeys(), (QStringList{QStringLiteral("RecentFile1"), QStringLiteral("RecentFile2")}));
+    store.endGroup();
+    RecentFilesList read;
+    SettingsRecord s;
+    GetRegistry(ui, store, s, read);
+    QCOMPARE(read.caption(1), QStringLiteral("/b.html"));
+    QCOMPARE(read.caption(2), QStringLiteral("/a.html"));
+    QCOMPARE(read.caption(3), QString());
+}
+
+QTEST_GUILESS_MAIN(TestSettingsStore)
+#include "tst_settings.moc"
