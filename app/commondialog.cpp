@@ -5,8 +5,7 @@
 
 #include <QRegularExpression>
 
-QStringList nameFiltersFromFilter(const QString &filter)
-{
+QStringList nameFiltersFromFilter(const QString &filter) {
     QStringList result;
     const QStringList parts = filter.split(QLatin1Char('|'));
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
@@ -25,8 +24,7 @@ QStringList nameFiltersFromFilter(const QString &filter)
 }
 
 namespace {
-FileRequest request(const CommonDialog &d)
-{
+FileRequest request(const CommonDialog &d) {
     FileRequest r;
     r.title = d.DialogTitle;
     r.nameFilters = nameFiltersFromFilter(d.Filter);
@@ -37,32 +35,28 @@ FileRequest request(const CommonDialog &d)
     return r;
 }
 
-Failure cancelled()
-{
+Failure cancelled() {
     Failure f = Failure::cancelled();
     f.source = QStringLiteral("CommonDialog");
     return f;
 }
 } // namespace
 
-void CommonDialog::ShowOpen()
-{
+void CommonDialog::ShowOpen() {
     const auto chosen = m_services.openFileName(request(*this));
     if (!chosen)
         throw cancelled();
     FileName = *chosen;
 }
 
-void CommonDialog::ShowSave()
-{
+void CommonDialog::ShowSave() {
     const auto chosen = m_services.saveFileName(request(*this));
     if (!chosen)
         throw cancelled();
     FileName = *chosen;
 }
 
-void CommonDialog::ShowColor()
-{
+void CommonDialog::ShowColor() {
     const auto chosen = m_services.color(Color);
     if (!chosen)
         throw cancelled();

@@ -5,8 +5,7 @@
 namespace {
 const QChar CR = QLatin1Char('\r');
 
-QString lines(const QStringList &list)
-{
+QString lines(const QStringList &list) {
     QString text;
     for (const QString &line : list)
         text += line + CR;
@@ -14,12 +13,12 @@ QString lines(const QStringList &list)
 }
 } // namespace
 
-QString errorIntroduction()
-{
+QString errorIntroduction() {
     return lines({
         QStringLiteral("Oops... you should not have done that. (*grin*). "),
         QStringLiteral("You have found a bug (What we in the programming field like to "),
-        QStringLiteral("call 'features'.)  Please paste (ctl + v) the information that was just put "),
+        QStringLiteral(
+            "call 'features'.)  Please paste (ctl + v) the information that was just put "),
         QStringLiteral("on your clipboard and e-mail that puppy to us."),
         QStringLiteral("Thank you for helping us make Tollivane better. -- The Tollivane team"),
         QString(),
@@ -29,8 +28,7 @@ QString errorIntroduction()
 }
 
 QString errorInformation(const QString &procedure, int number, const QString &description,
-                         const QString &lastSystemError, const QStringList &variables)
-{
+                         const QString &lastSystemError, const QStringList &variables) {
     QStringList list{
         QStringLiteral("Error Information::::"),
         QStringLiteral("   Procedure:   ") + procedure,
@@ -47,8 +45,7 @@ QString errorInformation(const QString &procedure, int number, const QString &de
 
 int giDisplayError(Services &services, const QString &procedure, int number,
                    const QString &description, const QString &source,
-                   const QString &lastSystemError, const QStringList &variables)
-{
+                   const QString &lastSystemError, const QStringList &variables) {
     const Pointer saved = services.pointer();
     services.setPointer(Pointer::Busy);
     services.processEvents();

@@ -1,7 +1,6 @@
 #include "app/layout.h"
 
-QRect tileRect(const QRect &area, int count, int index, bool stacked)
-{
+QRect tileRect(const QRect &area, int count, int index, bool stacked) {
     if (count <= 0)
         return area;
     const int total = stacked ? area.height() : area.width();

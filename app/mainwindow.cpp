@@ -15,14 +15,13 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QSettings>
 #include <QSvgRenderer>
-#include <QPainter>
 
 namespace {
-QPixmap builtInBackground()
-{
+QPixmap builtInBackground() {
     QSvgRenderer svg(QStringLiteral(":/icons/background.svg"));
     QPixmap picture(svg.defaultSize().isValid() ? svg.defaultSize() : QSize(640, 400));
     picture.fill(Qt::transparent);
@@ -33,8 +32,7 @@ QPixmap builtInBackground()
 } // namespace
 
 MainWindow::MainWindow(AppContext &context, QWidget *parent)
-    : QMainWindow(parent), m_context(context), m_area(new DocumentArea(this))
-{
+    : QMainWindow(parent), m_context(context), m_area(new DocumentArea(this)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tollivane  3.0"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tollivane.svg")));
@@ -42,7 +40,8 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     m_area->setPicture(builtInBackground());
     buildMenus();
     m_documents = new Documents(context, this);
-    connect(action(QStringLiteral("mnuFNew")), &QAction::triggered, m_documents, &Documents::FileNew);
+    connect(action(QStringLiteral("mnuFNew")), &QAction::triggered, m_documents,
+            &Documents::FileNew);
     connect(action(QStringLiteral("mnuFClose")), &QAction::triggered, this, [this] {
         if (FrmEditor *window = m_documents->active())
             window->close();
@@ -55,45 +54,42 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     LoadTheForm();
 }
 
-MainWindow::~MainWindow()
-{
+MainWindow::~MainWindow() {
     // The document windows go with the area; this window is no longer there to switch.
     m_area->disconnect(this);
 }
 
-void MainWindow::LoadTheForm()
-{
+void MainWindow::LoadTheForm() {
     runProcedure(m_context.services, QStringLiteral("LoadTheForm"), [&](Procedure &p) {
         p.step([&] { QDir::setCurrent(m_context.settings.gsAppPath); });
         p.step([&] { m_context.documents.reset(); });
     });
 }
 
-bool MainWindow::documentActive() const
-{
+bool MainWindow::documentActive() const {
     return action(QStringLiteral("mnuWCascade"))->isEnabled();
 }
 
-void MainWindow::SetNavigation(bool pbVisible)
-{
+void MainWindow::SetNavigation(bool pbVisible) {
     for (const char *name : {"mnuFSave", "mnuFSaveAs", "mnuFClose", "mnuECut", "mnuECopy",
                              "mnuEPaste", "mnuEDelete", "mnuEFind"})
         action(QLatin1String(name))->setEnabled(pbVisible);
     action(QStringLiteral("mnuTag"))->setVisible(pbVisible);
-    for (const char *name : {"mnuTTag", "mnuTTest", "mnuWCascade", "mnuWTileHorizontally",
-                             "mnuWTileVertically"})
+    for (const char *name :
+         {"mnuTTag", "mnuTTest", "mnuWCascade", "mnuWTileHorizontally", "mnuWTileVertically"})
         action(QLatin1String(name))->setEnabled(pbVisible);
     for (const char *key : {"save", "cut", "copy", "paste"})
         if (QAction *button = action(QStringLiteral("tooMain.") + QLatin1String(key)))
             button->setEnabled(pbVisible);
 }
 
-void MainWindow::SetPreference()
-{
+void MainWindow::SetPreference() {
     runProcedure(m_context.services, QStringLiteral("SetPreference"), [&](Procedure &p) {
         const SettingsRecord &s = m_context.settings;
-        p.step([&] { m_area->setBackColor(QColor(s.glBackColor & 0xFF, (s.glBackColor >> 8) & 0xFF,
-                                                 (s.glBackColor >> 16) & 0xFF)); });
+        p.step([&] {
+            m_area->setBackColor(QColor(s.glBackColor & 0xFF, (s.glBackColor >> 8) & 0xFF,
+                                        (s.glBackColor >> 16) & 0xFF));
+        });
         if (s.giShowColorOnly != 0) {
             p.step([&] { m_area->setPicture({}); });
         } else if (s.giDefaultImage == 0) {
@@ -101,7 +97,7 @@ void MainWindow::SetPreference()
                 QPixmap picture;
                 if (!s.gsImage.isEmpty() && !picture.load(s.gsImage))
                     throw Failure::make(QFileInfo::exists(s.gsImage) ? Err::PathFileAccess
-                                                                      : Err::FileNotFound,
+                                                                     : Err::FileNotFound,
                                         s.gsImage);
                 m_area->setPicture(picture);
             });
@@ -112,8 +108,7 @@ void MainWindow::SetPreference()
     });
 }
 
-void MainWindow::showRecentFiles()
-{
+void MainWindow::showRecentFiles() {
     bool any = false;
     for (int i = 1; i <= RecentFilesList::Size; ++i) {
         QAction *entry = action(QStringLiteral("mnuFRecentFile(%1)").arg(i));
@@ -125,16 +120,14 @@ void MainWindow::showRecentFiles()
     action(QStringLiteral("mnuFRecentFile(0)"))->setVisible(any);
 }
 
-bool MainWindow::isMenuShortcut(const QKeySequence &keys) const
-{
+bool MainWindow::isMenuShortcut(const QKeySequence &keys) const {
     for (const QAction *a : m_actions)
         if (a->isEnabled() && a->shortcuts().contains(keys))
             return true;
     return false;
 }
 
-void MainWindow::closeEvent(QCloseEvent *event)
-{
+void MainWindow::closeEvent(QCloseEvent *event) {
     // Every document first, each through its own close handling; one refusal stops the exit.
     if (!m_documents->closeAll()) {
         event->ignore();
@@ -144,8 +137,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void MainWindow::FileExit()
-{
+void MainWindow::FileExit() {
     runProcedure(m_context.services, QStringLiteral("FileExit"), [&](Procedure &p) {
         p.step([&] {
             for (QWidget *window : QApplication::topLevelWidgets())
@@ -159,15 +151,14 @@ void MainWindow::FileExit()
     });
 }
 
-void gCenterForm(AppContext &context, QWidget *form)
-{
+void gCenterForm(AppContext &context, QWidget *form) {
     runProcedure(context.services, QStringLiteral("gCenterForm"), [&](Procedure &p) {
         p.step([&] {
             const double dpi = form->logicalDpiX();
             const QSize size = form->frameGeometry().size();
-            const auto at = Twips::centred(context.settings.glScreenWidth, context.settings.glScreenHeight,
-                                           Twips::fromPixels(size.width(), dpi),
-                                           Twips::fromPixels(size.height(), dpi));
+            const auto at = Twips::centred(
+                context.settings.glScreenWidth, context.settings.glScreenHeight,
+                Twips::fromPixels(size.width(), dpi), Twips::fromPixels(size.height(), dpi));
             if (at)
                 form->move(Twips::toPixels(at->first, dpi), Twips::toPixels(at->second, dpi));
         });

@@ -13,9 +13,9 @@
 #include <QMenuBar>
 
 QAction *MainWindow::addEntry(QMenu *menu, const QString &name, const QString &caption,
-                              const QKeySequence &shortcut)
-{
-    QAction *entry = caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(caption);
+                              const QKeySequence &shortcut) {
+    QAction *entry =
+        caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(caption);
     entry->setObjectName(name);
     if (!shortcut.isEmpty())
         entry->setShortcut(shortcut);
@@ -23,10 +23,15 @@ QAction *MainWindow::addEntry(QMenu *menu, const QString &name, const QString &c
     return entry;
 }
 
-void MainWindow::buildMenus()
-{
-    auto disabled = [](QAction *a) { a->setEnabled(false); return a; };
-    auto hidden = [](QAction *a) { a->setVisible(false); return a; };
+void MainWindow::buildMenus() {
+    auto disabled = [](QAction *a) {
+        a->setEnabled(false);
+        return a;
+    };
+    auto hidden = [](QAction *a) {
+        a->setVisible(false);
+        return a;
+    };
     auto menu = [this](const QString &name, const QString &caption) {
         QMenu *m = menuBar()->addMenu(caption);
         m->setObjectName(name);
@@ -40,7 +45,8 @@ void MainWindow::buildMenus()
     addEntry(file, QStringLiteral("mnuFOpen"), QStringLiteral("&Open"), Qt::Key_F3);
     disabled(addEntry(file, QStringLiteral("mnuFSave"), QStringLiteral("&Save"), Qt::Key_F12));
     disabled(addEntry(file, QStringLiteral("mnuFSaveAs"), QStringLiteral("Save &as"), Qt::Key_F11));
-    disabled(addEntry(file, QStringLiteral("mnuFClose"), QStringLiteral("&Close"), Qt::CTRL | Qt::Key_F4));
+    disabled(addEntry(file, QStringLiteral("mnuFClose"), QStringLiteral("&Close"),
+                      Qt::CTRL | Qt::Key_F4));
     hidden(addEntry(file, QStringLiteral("mnuFRecentFile(0)"), QStringLiteral("-")));
     for (int i = 1; i <= 4; ++i)
         hidden(addEntry(file, QStringLiteral("mnuFRecentFile(%1)").arg(i), QString()));
@@ -56,12 +62,14 @@ void MainWindow::buildMenus()
 
     QMenu *tags = menu(QStringLiteral("mnuTag"), QStringLiteral("&Tags"));
     tags->menuAction()->setVisible(false);
-    const QKeySequence tagKeys[] = {Qt::CTRL | Qt::Key_L, Qt::CTRL | Qt::Key_M, {},
-                                    Qt::CTRL | Qt::Key_P, Qt::CTRL | Qt::Key_K, {},
-                                    Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_B, Qt::CTRL | Qt::Key_I};
+    const QKeySequence tagKeys[] = {
+        Qt::CTRL | Qt::Key_L, Qt::CTRL | Qt::Key_M, {},
+        Qt::CTRL | Qt::Key_P, Qt::CTRL | Qt::Key_K, {},
+        Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_B, Qt::CTRL | Qt::Key_I};
     // Captions and keys are given by the tag commands at start-up.
     for (int i = 0; i < 9; ++i)
-        addEntry(tags, QStringLiteral("mnuTATag(%1)").arg(i), QStringLiteral("mnuTATag"), tagKeys[i]);
+        addEntry(tags, QStringLiteral("mnuTATag(%1)").arg(i), QStringLiteral("mnuTATag"),
+                 tagKeys[i]);
 
     QMenu *tools = menu(QStringLiteral("mnuTool"), QStringLiteral("&Tools"));
     disabled(addEntry(tools, QStringLiteral("mnuTTest"), QStringLiteral("&Test Page"), Qt::Key_F5));
@@ -70,8 +78,9 @@ void MainWindow::buildMenus()
     addEntry(tools, QStringLiteral("mnuTPreference"), QStringLiteral("&Preferences..."));
 
     m_mnuWindow = menu(QStringLiteral("mnuWindow"), QStringLiteral("&Window"));
-    connect(disabled(addEntry(m_mnuWindow, QStringLiteral("mnuWCascade"), QStringLiteral("&Cascade"))),
-            &QAction::triggered, m_area, &QMdiArea::cascadeSubWindows);
+    connect(
+        disabled(addEntry(m_mnuWindow, QStringLiteral("mnuWCascade"), QStringLiteral("&Cascade"))),
+        &QAction::triggered, m_area, &QMdiArea::cascadeSubWindows);
     connect(disabled(addEntry(m_mnuWindow, QStringLiteral("mnuWTileHorizontally"),
                               QStringLiteral("Tile &Horizontally"))),
             &QAction::triggered, this, [this] { tileDocuments(Qt::Vertical); });
@@ -89,8 +98,7 @@ void MainWindow::buildMenus()
 }
 
 // The open document windows below the arrange commands, the active one checked.
-void MainWindow::fillWindowMenu()
-{
+void MainWindow::fillWindowMenu() {
     const QList<QAction *> entries = m_mnuWindow->actions();
     for (qsizetype i = entries.indexOf(m_windowListSeparator) + 1; i < entries.size(); ++i)
         delete entries[i];
@@ -101,19 +109,20 @@ void MainWindow::fillWindowMenu()
         QMdiSubWindow *window = windows[i];
         QString caption = window->windowTitle();
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));
-        QAction *entry = m_mnuWindow->addAction(i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(caption)
-                                                      : QStringLiteral("%1 %2").arg(i + 1).arg(caption));
+        QAction *entry =
+            m_mnuWindow->addAction(i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(caption)
+                                         : QStringLiteral("%1 %2").arg(i + 1).arg(caption));
         entry->setObjectName(QStringLiteral("mnuWindowList"));
         entry->setCheckable(true);
         entry->setChecked(window == m_area->currentSubWindow());
         group->addAction(entry);
-        connect(entry, &QAction::triggered, this, [this, window] { m_area->setActiveSubWindow(window); });
+        connect(entry, &QAction::triggered, this,
+                [this, window] { m_area->setActiveSubWindow(window); });
     }
 }
 
 // Horizontal tiles stand one above the other at full width; vertical tiles side by side.
-void MainWindow::tileDocuments(Qt::Orientation stacking)
-{
+void MainWindow::tileDocuments(Qt::Orientation stacking) {
     const QList<QMdiSubWindow *> windows = m_area->subWindowList();
     const QRect area = m_area->viewport()->rect();
     const int n = static_cast<int>(windows.size());

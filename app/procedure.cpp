@@ -8,8 +8,7 @@ int g_depth = 0; // procedures running one inside another, on the one UI thread
 
 Procedure::Procedure(Services &services, QString name, Report report, bool busyPointer)
     : m_services(services), m_name(std::move(name)), m_report(report), m_busy(busyPointer),
-      m_depth(++g_depth)
-{
+      m_depth(++g_depth) {
     if (m_busy) {
         m_saved = m_services.pointer();
         m_services.setPointer(Pointer::Busy);
@@ -17,8 +16,7 @@ Procedure::Procedure(Services &services, QString name, Report report, bool busyP
     }
 }
 
-Procedure::~Procedure()
-{
+Procedure::~Procedure() {
     --g_depth;
     if (m_busy) {
         m_services.setPointer(m_saved);
@@ -26,20 +24,19 @@ Procedure::~Procedure()
     }
 }
 
-int Procedure::answer(const Failure &failure)
-{
+int Procedure::answer(const Failure &failure) {
     int result;
     if (m_report == Report::ErrorDialog) {
         const QStringList variables = m_variables ? m_variables() : QStringList();
-        result = giDisplayError(m_services, m_name, failure.number, failure.description,
-                                failure.source, QString::number(failure.lastSystemError),
-                                variables);
+        result =
+            giDisplayError(m_services, m_name, failure.number, failure.description, failure.source,
+                           QString::number(failure.lastSystemError), variables);
     } else if (failure.number == Err::Cancel) {
         result = Err::Cancel;
     } else {
-        result = m_services.messageBox({QString::number(failure.number) + QStringLiteral(": ") +
-                                            failure.description,
-                                        m_name, Buttons::AbortRetryIgnore, BoxIcon::None});
+        result = m_services.messageBox(
+            {QString::number(failure.number) + QStringLiteral(": ") + failure.description, m_name,
+             Buttons::AbortRetryIgnore, BoxIcon::None});
     }
 
     switch (result) {
@@ -54,8 +51,7 @@ int Procedure::answer(const Failure &failure)
     }
 }
 
-void runHandler(Services &services, const QString &title, const std::function<void()> &body)
-{
+void runHandler(Services &services, const QString &title, const std::function<void()> &body) {
     try {
         body();
     } catch (const Failure &failure) {

@@ -33,13 +33,14 @@ public:
     const QString &name() const { return m_name; }
 
     // The name/value pairs that a report lists, read at the moment of the failure.
-    void setVariables(std::function<QStringList()> variables) { m_variables = std::move(variables); }
+    void setVariables(std::function<QStringList()> variables) {
+        m_variables = std::move(variables);
+    }
 
     // Runs one step. A failure is reported; Retry runs the step again, Ignore returns false
     // so that the procedure goes on with its next step, Abort ends the program and a
     // cancelled dialog ends the procedure (runProcedure returns its cancel value).
-    template <typename Step> bool step(Step &&work)
-    {
+    template <typename Step> bool step(Step &&work) {
         for (;;) {
             try {
                 work();
@@ -69,9 +70,8 @@ private:
 // cancelValue when a dialog in it was cancelled (or when the user chose Abort in a test).
 template <typename R, typename Body>
 R runProcedure(Services &services, const QString &name, R cancelValue, Body &&body,
-               Report report = Report::ErrorDialog)
-{
-    Procedure procedure(services, name, report);
+               Report report = Report::ErrorDialog, bool busyPointer = true) {
+    Procedure procedure(services, name, report, busyPointer);
     try {
         return body(procedure);
     } catch (const ProcedureCancelled &) {
@@ -85,15 +85,14 @@ R runProcedure(Services &services, const QString &name, R cancelValue, Body &&bo
 
 template <typename Body>
 void runProcedure(Services &services, const QString &name, Body &&body,
-                  Report report = Report::ErrorDialog)
-{
+                  Report report = Report::ErrorDialog, bool busyPointer = true) {
     runProcedure(
         services, name, 0,
         [&](Procedure &p) {
             body(p);
             return 0;
         },
-        report);
+        report, busyPointer);
 }
 
 // The handlers of the main window's own controls: no busy pointer; a failing step shows its

@@ -8,32 +8,42 @@
 #include <QPushButton>
 #include <cstdlib>
 
-QColor colorFromValue(quint32 value)
-{
+QColor colorFromValue(quint32 value) {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-quint32 valueFromColor(const QColor &color)
-{
+quint32 valueFromColor(const QColor &color) {
     return quint32(color.red()) | quint32(color.green()) << 8 | quint32(color.blue()) << 16;
 }
 
-int QtServices::messageBox(const MessageRequest &request)
-{
+int QtServices::messageBox(const MessageRequest &request) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(request.title.isEmpty() ? QStringLiteral("Tollivane") : request.title);
     box.setText(request.text);
     box.setTextFormat(Qt::PlainText);
     switch (request.icon) {
-    case BoxIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case BoxIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case BoxIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case BoxIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case BoxIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case BoxIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case BoxIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case BoxIcon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
     }
-    struct Choice { QMessageBox::StandardButton button; int answer; };
+    struct Choice {
+        QMessageBox::StandardButton button;
+        int answer;
+    };
     QList<Choice> choices;
     switch (request.buttons) {
-    case Buttons::OK: choices = {{QMessageBox::Ok, Answer::OK}}; break;
+    case Buttons::OK:
+        choices = {{QMessageBox::Ok, Answer::OK}};
+        break;
     case Buttons::OKCancel:
         choices = {{QMessageBox::Ok, Answer::OK}, {QMessageBox::Cancel, Answer::Cancel}};
         break;
@@ -63,18 +73,17 @@ int QtServices::messageBox(const MessageRequest &request)
             return c.answer;
     // Closed without a button: the safest answer of the set.
     return request.buttons == Buttons::AbortRetryIgnore ? Answer::Ignore
-           : request.buttons == Buttons::OK              ? Answer::OK
-           : request.buttons == Buttons::YesNo           ? Answer::No
-                                                         : Answer::Cancel;
+           : request.buttons == Buttons::OK             ? Answer::OK
+           : request.buttons == Buttons::YesNo          ? Answer::No
+                                                        : Answer::Cancel;
 }
 
 namespace {
-std::optional<QString> runFileDialog(const FileRequest &request, QFileDialog::AcceptMode mode)
-{
+std::optional<QString> runFileDialog(const FileRequest &request, QFileDialog::AcceptMode mode) {
     QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                        : QFileDialog::AnyFile);
+                                                       : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     if (mode == QFileDialog::AcceptSave && !request.confirmOverwrite)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -90,34 +99,30 @@ std::optional<QString> runFileDialog(const FileRequest &request, QFileDialog::Ac
 }
 } // namespace
 
-std::optional<QString> QtServices::openFileName(const FileRequest &request)
-{
+std::optional<QString> QtServices::openFileName(const FileRequest &request) {
     return runFileDialog(request, QFileDialog::AcceptOpen);
 }
 
-std::optional<QString> QtServices::saveFileName(const FileRequest &request)
-{
+std::optional<QString> QtServices::saveFileName(const FileRequest &request) {
     return runFileDialog(request, QFileDialog::AcceptSave);
 }
 
-std::optional<quint32> QtServices::color(quint32 initial)
-{
-    const QColor chosen = QColorDialog::getColor(colorFromValue(initial), QApplication::activeWindow());
+std::optional<quint32> QtServices::color(quint32 initial) {
+    const QColor chosen =
+        QColorDialog::getColor(colorFromValue(initial), QApplication::activeWindow());
     if (!chosen.isValid())
         return std::nullopt;
     return valueFromColor(chosen);
 }
 
-Pointer QtServices::pointer() const
-{
+Pointer QtServices::pointer() const {
     const QCursor *cursor = QApplication::overrideCursor();
     if (!cursor)
         return Pointer::Default;
     return cursor->shape() == Qt::WaitCursor ? Pointer::Busy : Pointer::Arrow;
 }
 
-void QtServices::setPointer(Pointer pointer)
-{
+void QtServices::setPointer(Pointer pointer) {
     if (pointer == Pointer::Default) {
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
@@ -130,24 +135,20 @@ void QtServices::setPointer(Pointer pointer)
         QApplication::setOverrideCursor(cursor);
 }
 
-void QtServices::processEvents()
-{
+void QtServices::processEvents() {
     // Paint and window events run; clicks and keys wait, so no command starts inside another.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void QtServices::setClipboardText(const QString &text)
-{
+void QtServices::setClipboardText(const QString &text) {
     QApplication::clipboard()->setText(text);
 }
 
-QString QtServices::clipboardText()
-{
+QString QtServices::clipboardText() {
     return QApplication::clipboard()->text();
 }
 
-void QtServices::endProgram()
-{
+void QtServices::endProgram() {
     // At once: no document is asked to save and no settings are written.
     std::_Exit(EXIT_FAILURE);
 }

@@ -10,27 +10,26 @@
 
 namespace {
 QString read(QSettings &store, const QString &section, const QString &key,
-             const QString &fallback = {})
-{
+             const QString &fallback = {}) {
     return store.value(section + QLatin1Char('/') + key, fallback).toString();
 }
 
-template <typename Int> Int readNumber(QSettings &store, const QString &section, const QString &key,
-                                       Int fallback)
-{
+template <typename Int>
+Int readNumber(QSettings &store, const QString &section, const QString &key, Int fallback) {
     const QString text = read(store, section, key, QString::number(fallback)).trimmed();
     bool ok = false;
     const qlonglong value = text.toLongLong(&ok);
     if (!ok)
-        throw Failure::make(Err::TypeMismatch, section + QLatin1Char('/') + key + QStringLiteral(" = ") + text);
+        throw Failure::make(Err::TypeMismatch,
+                            section + QLatin1Char('/') + key + QStringLiteral(" = ") + text);
     if (value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max())
-        throw Failure::make(Err::Overflow, section + QLatin1Char('/') + key + QStringLiteral(" = ") + text);
+        throw Failure::make(Err::Overflow,
+                            section + QLatin1Char('/') + key + QStringLiteral(" = ") + text);
     return static_cast<Int>(value);
 }
 } // namespace
 
-QStringList numberedValues(QSettings &store, const QString &section, const QString &prefix)
-{
+QStringList numberedValues(QSettings &store, const QString &section, const QString &prefix) {
     store.beginGroup(section);
     const QStringList keys = store.childKeys();
     const QRegularExpression numbered(QStringLiteral("^%1(\\d{1,9})$").arg(prefix));
@@ -53,27 +52,33 @@ QStringList numberedValues(QSettings &store, const QString &section, const QStri
     return values;
 }
 
-void GetRegistry(Services &services, QSettings &store, SettingsRecord &s, RecentFilesList &recent)
-{
+void GetRegistry(Services &services, QSettings &store, SettingsRecord &s, RecentFilesList &recent) {
     runProcedure(services, QStringLiteral("GetRegistry"), [&](Procedure &p) {
         const QString browser = QStringLiteral("Browser");
         const QString background = QStringLiteral("Background");
         p.step([&] { s.gsBrowserPath = read(store, browser, QStringLiteral("BrowserPath")); });
-        p.step([&] { s.giAutoSave = readNumber<qint16>(store, browser, QStringLiteral("AutoSave"), 0); });
         p.step([&] {
-            s.giShowColorOnly = readNumber<qint16>(store, background, QStringLiteral("ShowBackground"), 0);
+            s.giAutoSave = readNumber<qint16>(store, browser, QStringLiteral("AutoSave"), 0);
         });
         p.step([&] {
-            s.giDefaultImage = readNumber<qint16>(store, background, QStringLiteral("DefaultImage"), 1);
+            s.giShowColorOnly =
+                readNumber<qint16>(store, background, QStringLiteral("ShowBackground"), 0);
+        });
+        p.step([&] {
+            s.giDefaultImage =
+                readNumber<qint16>(store, background, QStringLiteral("DefaultImage"), 1);
         });
         p.step([&] { s.gsImage = read(store, background, QStringLiteral("Image")); });
-        p.step([&] { s.glBackColor = readNumber<qint32>(store, background, QStringLiteral("BackColor"), 0); });
+        p.step([&] {
+            s.glBackColor = readNumber<qint32>(store, background, QStringLiteral("BackColor"), 0);
+        });
         p.step([&] {
             s.gvLinks = {LinkRow{}};
             if (read(store, QStringLiteral("Link"), QStringLiteral("Link0")).isEmpty())
                 return;
             s.gvLinks.clear();
-            for (const QString &text : numberedValues(store, QStringLiteral("Link"), QStringLiteral("Link")))
+            for (const QString &text :
+                 numberedValues(store, QStringLiteral("Link"), QStringLiteral("Link")))
                 s.gvLinks.append({0, text});
         });
         p.step([&] {
@@ -89,14 +94,17 @@ void GetRegistry(Services &services, QSettings &store, SettingsRecord &s, Recent
 }
 
 void SaveRegistry(Services &services, QSettings &store, const SettingsRecord &s,
-                  const RecentFilesList &recent)
-{
+                  const RecentFilesList &recent) {
     runProcedure(services, QStringLiteral("SaveRegistry"), [&](Procedure &p) {
         p.step([&] { store.setValue(QStringLiteral("Browser/BrowserPath"), s.gsBrowserPath); });
-        p.step([&] { store.setValue(QStringLiteral("Browser/AutoSave"), QString::number(s.giAutoSave)); });
         p.step([&] {
-            store.setValue(QStringLiteral("Background/ShowBackground"), QString::number(s.giShowColorOnly));
-            store.setValue(QStringLiteral("Background/DefaultImage"), QString::number(s.giDefaultImage));
+            store.setValue(QStringLiteral("Browser/AutoSave"), QString::number(s.giAutoSave));
+        });
+        p.step([&] {
+            store.setValue(QStringLiteral("Background/ShowBackground"),
+                           QString::number(s.giShowColorOnly));
+            store.setValue(QStringLiteral("Background/DefaultImage"),
+                           QString::number(s.giDefaultImage));
             store.setValue(QStringLiteral("Background/Image"), s.gsImage);
             store.setValue(QStringLiteral("Background/BackColor"), QString::number(s.glBackColor));
         });
@@ -107,7 +115,8 @@ void SaveRegistry(Services &services, QSettings &store, const SettingsRecord &s,
         p.step([&] {
             for (int i = 1; i <= RecentFilesList::Size; ++i)
                 if (!recent.caption(i).isEmpty())
-                    store.setValue(QStringLiteral("Recent Files/RecentFile%1").arg(i), recent.caption(i));
+                    store.setValue(QStringLiteral("Recent Files/RecentFile%1").arg(i),
+                                   recent.caption(i));
         });
         p.step([&] {
             store.sync();

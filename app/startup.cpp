@@ -9,27 +9,27 @@
 #include <QScreen>
 #include <QSettings>
 
-MainWindow *Main(AppContext &context)
-{
-    return runProcedure<MainWindow *>(context.services, QStringLiteral("Main"), nullptr,
-                                      [&](Procedure &p) {
-        SettingsRecord &s = context.settings;
-        p.step([&] { s.gsAppPath = QCoreApplication::applicationDirPath() + QLatin1Char('/'); });
-        p.step([&] {
-            const QScreen *screen = QGuiApplication::primaryScreen();
-            const double dpi = screen->logicalDotsPerInchX();
-            s.glScreenWidth = Twips::fromPixels(screen->size().width(), dpi);
-            s.glScreenHeight = Twips::fromPixels(screen->size().height(), dpi);
+MainWindow *Main(AppContext &context) {
+    return runProcedure<MainWindow *>(
+        context.services, QStringLiteral("Main"), nullptr, [&](Procedure &p) {
+            SettingsRecord &s = context.settings;
+            p.step(
+                [&] { s.gsAppPath = QCoreApplication::applicationDirPath() + QLatin1Char('/'); });
+            p.step([&] {
+                const QScreen *screen = QGuiApplication::primaryScreen();
+                const double dpi = screen->logicalDotsPerInchX();
+                s.glScreenWidth = Twips::fromPixels(screen->size().width(), dpi);
+                s.glScreenHeight = Twips::fromPixels(screen->size().height(), dpi);
+            });
+            p.step([&] {
+                QSettings store;
+                GetRegistry(context.services, store, s, context.recent);
+            });
+            auto *window = new MainWindow(context);
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            p.step([&] { window->showRecentFiles(); });
+            p.step([&] { window->SetPreference(); });
+            window->showMaximized();
+            return window;
         });
-        p.step([&] {
-            QSettings store;
-            GetRegistry(context.services, store, s, context.recent);
-        });
-        auto *window = new MainWindow(context);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        p.step([&] { window->showRecentFiles(); });
-        p.step([&] { window->SetPreference(); });
-        window->showMaximized();
-        return window;
-    });
 }

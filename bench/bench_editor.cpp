@@ -1,4 +1,4 @@
-// Speed of the editor contract on a 10 MB page, and of start-up. Run: ./build/bench_tollivane
+// Speed of the editor contract on a 10 MB page, and of start-up. Run: ./dev bench
 // Prints one line per measurement: the median of several runs, in milliseconds.
 #include "app/appcontext.h"
 #include "app/mainwindow.h"
@@ -16,8 +16,7 @@
 #include <vector>
 
 namespace {
-double medianMs(int runs, const std::function<void()> &prepare, const std::function<void()> &work)
-{
+double medianMs(int runs, const std::function<void()> &prepare, const std::function<void()> &work) {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         prepare();
@@ -30,14 +29,13 @@ double medianMs(int runs, const std::function<void()> &prepare, const std::funct
     return times[times.size() / 2];
 }
 
-void report(const char *what, double ms, const char *goal)
-{
+void report(const char *what, double ms, const char *goal) {
     std::printf("%-48s %10.3f ms   (goal %s)\n", what, ms, goal);
 }
 
-QString page(qsizetype bytes)
-{
-    const QString line = QStringLiteral("<P>Some text of a hand-written page, with a <B>tag</B> or two.</P>\r\n");
+QString page(qsizetype bytes) {
+    const QString line =
+        QStringLiteral("<P>Some text of a hand-written page, with a <B>tag</B> or two.</P>\r\n");
     QString text;
     text.reserve(bytes + line.size());
     while (text.size() < bytes)
@@ -46,8 +44,7 @@ QString page(qsizetype bytes)
 }
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QElapsedTimer launch;
     launch.start();
@@ -74,18 +71,35 @@ int main(int argc, char *argv[])
     report("Text write, 10 MB", load.nsecsElapsed() / 1e6, "none");
     const int end = static_cast<int>(text.size());
 
-    report("SelStart read at the end", medianMs(50, [&] { editor.setSelStart(end); },
-                                                [&] { volatile int s = editor.SelStart(); (void)s; }),
+    report("SelStart read at the end",
+           medianMs(
+               50, [&] { editor.setSelStart(end); },
+               [&] {
+                   volatile int s = editor.SelStart();
+                   (void)s;
+               }),
            "well under 1 ms");
-    report("SelStart write in the middle", medianMs(50, [] {}, [&] { editor.setSelStart(end / 2); }),
+    report("SelStart write in the middle",
+           medianMs(
+               50, [] {}, [&] { editor.setSelStart(end / 2); }),
            "well under 1 ms");
-    report("SelText write at the end", medianMs(50, [&] { editor.setSelStart(end); },
-                                                [&] { editor.setSelText(QStringLiteral("<B>x</B>")); }),
+    report("SelText write at the end",
+           medianMs(
+               50, [&] { editor.setSelStart(end); },
+               [&] { editor.setSelText(QStringLiteral("<B>x</B>")); }),
            "well under 1 ms");
-    report("SelText write in the middle", medianMs(50, [&] { editor.setSelStart(end / 2); },
-                                                   [&] { editor.setSelText(QStringLiteral("<B>x</B>")); }),
+    report("SelText write in the middle",
+           medianMs(
+               50, [&] { editor.setSelStart(end / 2); },
+               [&] { editor.setSelText(QStringLiteral("<B>x</B>")); }),
            "well under 1 ms");
-    report("Text read, 10 MB", medianMs(7, [] {}, [&] { volatile qsizetype n = editor.Text().size(); (void)n; }),
+    report("Text read, 10 MB",
+           medianMs(
+               7, [] {},
+               [&] {
+                   volatile qsizetype n = editor.Text().size();
+                   (void)n;
+               }),
            "well under 100 ms");
     return 0;
 }

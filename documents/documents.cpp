@@ -10,53 +10,48 @@
 #include <QMenu>
 
 Documents::Documents(AppContext &context, MainWindow *mainWindow)
-    : QObject(mainWindow), m_context(context), m_main(mainWindow)
-{
+    : QObject(mainWindow), m_context(context), m_main(mainWindow) {
     setObjectName(QStringLiteral("documents"));
 }
 
-FrmEditor *Documents::FileNew()
-{
-    return runProcedure<FrmEditor *>(m_context.services, QStringLiteral("FileNew"), nullptr,
-                                     [&](Procedure &p) -> FrmEditor * {
-        int n = 0;
-        if (!p.step([&] { n = m_context.documents.giFindFreeIndex(); }))
-            return nullptr;
-        FrmEditor *window = createWindow(n);
-        window->setCaption(QStringLiteral("Tollivane:") + QString::number(n));
-        window->IsNew = true;
-        window->IsDirty = false;
-        show(window);
-        return window;
-    });
+FrmEditor *Documents::FileNew() {
+    return runProcedure<FrmEditor *>(
+        m_context.services, QStringLiteral("FileNew"), nullptr, [&](Procedure &p) -> FrmEditor * {
+            int n = 0;
+            if (!p.step([&] { n = m_context.documents.giFindFreeIndex(); }))
+                return nullptr;
+            FrmEditor *window = createWindow(n);
+            window->setCaption(QStringLiteral("Tollivane:") + QString::number(n));
+            window->IsNew = true;
+            window->IsDirty = false;
+            show(window);
+            return window;
+        });
 }
 
-FrmEditor *Documents::createWindow(int number)
-{
+FrmEditor *Documents::createWindow(int number) {
     auto *window = new FrmEditor(number);
     m_context.documents.set(number, window);
     TxtEditor *editor = window->txtEditor();
-    editor->setMenuShortcutTest([this](const QKeySequence &keys) { return m_main->isMenuShortcut(keys); });
+    editor->setMenuShortcutTest(
+        [this](const QKeySequence &keys) { return m_main->isMenuShortcut(keys); });
     connect(editor, &TxtEditor::rightClicked, m_main,
             [this](const QPoint &at) { m_main->mnuEdit()->popup(at); });
     m_main->documentArea()->addSubWindow(window);
     return window;
 }
 
-void Documents::show(FrmEditor *window)
-{
+void Documents::show(FrmEditor *window) {
     window->show();
     m_main->documentArea()->setActiveSubWindow(window);
     window->txtEditor()->setFocus();
 }
 
-FrmEditor *Documents::active() const
-{
+FrmEditor *Documents::active() const {
     return qobject_cast<FrmEditor *>(m_main->documentArea()->currentSubWindow());
 }
 
-QList<FrmEditor *> Documents::windows() const
-{
+QList<FrmEditor *> Documents::windows() const {
     QList<FrmEditor *> list;
     for (QMdiSubWindow *window : m_main->documentArea()->subWindowList())
         if (auto *document = qobject_cast<FrmEditor *>(window))
@@ -64,8 +59,7 @@ QList<FrmEditor *> Documents::windows() const
     return list;
 }
 
-bool Documents::closeAll()
-{
+bool Documents::closeAll() {
     for (FrmEditor *window : windows())
         if (!window->close())
             return false;

@@ -2,8 +2,7 @@
 
 #include "app/failure.h"
 
-int DocumentTable::giFindFreeIndex()
-{
+int DocumentTable::giFindFreeIndex() {
     const int number = size();
     if (number > MaxNumber)
         throw Failure::make(Err::Overflow, QStringLiteral("more than 32767 documents in one run"));

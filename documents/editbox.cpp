@@ -1,7 +1,6 @@
 #include "documents/editbox.h"
 
-QString textOfRtfFragment(const QString &fragment)
-{
+QString textOfRtfFragment(const QString &fragment) {
     static const QLatin1String par("\\par");
     QString text;
     text.reserve(fragment.size());

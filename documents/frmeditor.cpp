@@ -7,8 +7,7 @@
 #include <QMenu>
 
 FrmEditor::FrmEditor(int number, QWidget *parent)
-    : QMdiSubWindow(parent), m_editor(new TxtEditor), m_number(number)
-{
+    : QMdiSubWindow(parent), m_editor(new TxtEditor), m_number(number) {
     setObjectName(QStringLiteral("frmEditor"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(m_editor);
@@ -19,8 +18,7 @@ FrmEditor::FrmEditor(int number, QWidget *parent)
     connect(m_editor, &QPlainTextEdit::textChanged, this, [this] { IsDirty = true; });
 }
 
-void FrmEditor::closeEvent(QCloseEvent *event)
-{
+void FrmEditor::closeEvent(QCloseEvent *event) {
     if (m_closeRequest && !m_closeRequest(this)) {
         event->ignore();
         return;

@@ -22,7 +22,9 @@ public:
     bool IsNew = false;
 
     // Decides whether a close may go ahead (asking to save a changed page); unset, it may.
-    void setCloseRequest(std::function<bool(FrmEditor *)> request) { m_closeRequest = std::move(request); }
+    void setCloseRequest(std::function<bool(FrmEditor *)> request) {
+        m_closeRequest = std::move(request);
+    }
 
 signals:
     void closing(FrmEditor *window);

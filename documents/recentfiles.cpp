@@ -1,15 +1,13 @@
 #include "documents/recentfiles.h"
 
-bool RecentFilesList::bOnRecentFilesList(const QString &path) const
-{
+bool RecentFilesList::bOnRecentFilesList(const QString &path) const {
     for (const QString &caption : m_captions)
         if (!caption.isEmpty() && caption.toUpper() == path.toUpper())
             return true;
     return false;
 }
 
-bool RecentFilesList::add(const QString &path)
-{
+bool RecentFilesList::add(const QString &path) {
     if (path.isEmpty() || bOnRecentFilesList(path))
         return false;
     for (int i = Size - 1; i > 0; --i)
@@ -18,8 +16,7 @@ bool RecentFilesList::add(const QString &path)
     return true;
 }
 
-bool RecentFilesList::anyShown() const
-{
+bool RecentFilesList::anyShown() const {
     for (const QString &caption : m_captions)
         if (!caption.isEmpty())
             return true;

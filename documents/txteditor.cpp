@@ -9,8 +9,7 @@
 namespace {
 const QChar ParagraphSeparator(0x2029);
 
-QString withCrLf(const QString &raw)
-{
+QString withCrLf(const QString &raw) {
     const qsizetype breaks = raw.count(ParagraphSeparator);
     if (breaks == 0)
         return raw;
@@ -28,8 +27,7 @@ QString withCrLf(const QString &raw)
 }
 } // namespace
 
-TxtEditor::TxtEditor(QWidget *parent) : QPlainTextEdit(parent)
-{
+TxtEditor::TxtEditor(QWidget *parent) : QPlainTextEdit(parent) {
     setObjectName(QStringLiteral("txtEditor"));
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -37,13 +35,11 @@ TxtEditor::TxtEditor(QWidget *parent) : QPlainTextEdit(parent)
             [this](const QPoint &pos) { emit rightClicked(viewport()->mapToGlobal(pos)); });
 }
 
-int TxtEditor::offsetOf(int position) const
-{
+int TxtEditor::offsetOf(int position) const {
     return position + document()->findBlock(position).blockNumber();
 }
 
-int TxtEditor::positionOf(int offset) const
-{
+int TxtEditor::positionOf(int offset) const {
     if (offset <= 0)
         return 0;
     const QTextDocument *doc = document();
@@ -62,8 +58,7 @@ int TxtEditor::positionOf(int offset) const
     return block.position() + qMin(inBlock, block.length() - 1);
 }
 
-QString TxtEditor::Text() const
-{
+QString TxtEditor::Text() const {
     const QTextDocument *doc = document();
     QString text;
     text.reserve(doc->characterCount() + doc->blockCount());
@@ -75,18 +70,15 @@ QString TxtEditor::Text() const
     return text;
 }
 
-void TxtEditor::setText(const QString &text)
-{
+void TxtEditor::setText(const QString &text) {
     setPlainText(text);
 }
 
-QString TxtEditor::SelText() const
-{
+QString TxtEditor::SelText() const {
     return withCrLf(textCursor().selectedText());
 }
 
-void TxtEditor::setSelText(const QString &text)
-{
+void TxtEditor::setSelText(const QString &text) {
     QTextCursor cursor = textCursor();
     if (text.isEmpty() && !cursor.hasSelection())
         return; // nothing to write, and no change to report
@@ -94,44 +86,37 @@ void TxtEditor::setSelText(const QString &text)
     setTextCursor(cursor);
 }
 
-int TxtEditor::SelStart() const
-{
+int TxtEditor::SelStart() const {
     return offsetOf(textCursor().selectionStart());
 }
 
-void TxtEditor::setSelStart(int position)
-{
+void TxtEditor::setSelStart(int position) {
     QTextCursor cursor = textCursor();
     cursor.setPosition(positionOf(position));
     setTextCursor(cursor);
 }
 
-void TxtEditor::setSelRTF(const QString &fragment)
-{
+void TxtEditor::setSelRTF(const QString &fragment) {
     setSelText(textOfRtfFragment(fragment));
 }
 
-QString TxtEditor::SelFontName() const
-{
+QString TxtEditor::SelFontName() const {
     const QTextCharFormat format = currentCharFormat();
     const QStringList families = format.fontFamilies().toStringList();
     return families.isEmpty() ? font().family() : families.first();
 }
 
-void TxtEditor::setSelFontName(const QString &name)
-{
+void TxtEditor::setSelFontName(const QString &name) {
     QTextCharFormat format;
     format.setFontFamilies({name});
     mergeCurrentCharFormat(format);
 }
 
-void TxtEditor::SetFocus()
-{
+void TxtEditor::SetFocus() {
     setFocus(Qt::OtherFocusReason);
 }
 
-bool TxtEditor::event(QEvent *event)
-{
+bool TxtEditor::event(QEvent *event) {
     if (event->type() == QEvent::ShortcutOverride && m_isMenuShortcut) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (m_isMenuShortcut(QKeySequence(key->keyCombination()))) {
@@ -143,8 +128,7 @@ bool TxtEditor::event(QEvent *event)
     return QPlainTextEdit::event(event);
 }
 
-void TxtEditor::dropEvent(QDropEvent *event)
-{
+void TxtEditor::dropEvent(QDropEvent *event) {
     emit itemDropped(event->mimeData());
     QPlainTextEdit::dropEvent(event);
 }

@@ -31,8 +31,7 @@ public:
 
     // Key sequences that belong to the main window's menus: the editor lets them through to
     // the menu instead of taking them as its own (Ctrl+C runs a menu command here).
-    void setMenuShortcutTest(std::function<bool(const QKeySequence &)> test)
-    {
+    void setMenuShortcutTest(std::function<bool(const QKeySequence &)> test) {
         m_isMenuShortcut = std::move(test);
     }
 

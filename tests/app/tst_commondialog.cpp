@@ -21,29 +21,28 @@ private slots:
     void platformDialogFiltersFiles();
 };
 
-void TestCommonDialog::filters_data()
-{
+void TestCommonDialog::filters_data() {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("nameFilters");
-    QTest::newRow("html and all") << QStringLiteral("Html Files (*.html; *.htm)|*.html; *.htm|All Files (*.*)|*.*")
-                                  << QStringList{QStringLiteral("Html Files (*.html; *.htm) (*.html *.htm)"),
-                                                 QStringLiteral("All Files (*.*) (*)")};
+    QTest::newRow("html and all")
+        << QStringLiteral("Html Files (*.html; *.htm)|*.html; *.htm|All Files (*.*)|*.*")
+        << QStringList{QStringLiteral("Html Files (*.html; *.htm) (*.html *.htm)"),
+                       QStringLiteral("All Files (*.*) (*)")};
     QTest::newRow("no blank") << QStringLiteral("Image Files (*.gif;*.jpg)|*.gif;*.jpg")
-                              << QStringList{QStringLiteral("Image Files (*.gif;*.jpg) (*.gif *.jpg)")};
+                              << QStringList{
+                                     QStringLiteral("Image Files (*.gif;*.jpg) (*.gif *.jpg)")};
     QTest::newRow("one pattern") << QStringLiteral("Application (*.exe)|*.exe")
                                  << QStringList{QStringLiteral("Application (*.exe) (*.exe)")};
     QTest::newRow("empty") << QString() << QStringList{};
 }
 
-void TestCommonDialog::filters()
-{
+void TestCommonDialog::filters() {
     QFETCH(QString, filter);
     QFETCH(QStringList, nameFilters);
     QCOMPARE(nameFiltersFromFilter(filter), nameFilters);
 }
 
-void TestCommonDialog::valuesStayBetweenUses()
-{
+void TestCommonDialog::valuesStayBetweenUses() {
     ScriptedServices ui;
     CommonDialog dlg(ui);
     dlg.DialogTitle = QStringLiteral("Select Image");
@@ -67,8 +66,7 @@ void TestCommonDialog::valuesStayBetweenUses()
     QVERIFY(ui.fileRequests[2].confirmOverwrite);
 }
 
-void TestCommonDialog::cancelIsFailure32755()
-{
+void TestCommonDialog::cancelIsFailure32755() {
     ScriptedServices ui;
     CommonDialog dlg(ui);
     dlg.FileName = QStringLiteral("/kept.html");
@@ -82,8 +80,7 @@ void TestCommonDialog::cancelIsFailure32755()
     QCOMPARE(dlg.FileName, QStringLiteral("/kept.html"));
 }
 
-void TestCommonDialog::colourComesBackAsBgr()
-{
+void TestCommonDialog::colourComesBackAsBgr() {
     ScriptedServices ui;
     CommonDialog dlg(ui);
     ui.colors << 0x00102030u;
@@ -93,15 +90,14 @@ void TestCommonDialog::colourComesBackAsBgr()
 
 // The converted filters really filter in the platform's dialog: "*.*" lists a file without
 // an extension, the HTML filter hides it.
-void TestCommonDialog::platformDialogFiltersFiles()
-{
+void TestCommonDialog::platformDialogFiltersFiles() {
     QTemporaryDir dir;
     for (const char *name : {"page.html", "old.htm", "README", "photo.gif"}) {
         QFile f(dir.filePath(QLatin1String(name)));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
-    const QStringList filters =
-        nameFiltersFromFilter(QStringLiteral("Html Files (*.html; *.htm)|*.html; *.htm|All Files (*.*)|*.*"));
+    const QStringList filters = nameFiltersFromFilter(
+        QStringLiteral("Html Files (*.html; *.htm)|*.html; *.htm|All Files (*.*)|*.*"));
     QFileDialog dialog(nullptr, QString(), dir.path());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);

@@ -19,13 +19,12 @@ private slots:
     void handlerBoxShowsDescriptionAndSkipsTheRest();
 };
 
-void TestErrorReport::reportTextsAndClipboard()
-{
+void TestErrorReport::reportTextsAndClipboard() {
     ScriptedServices ui;
     ui.answers << Answer::Retry;
-    const int result = giDisplayError(ui, QStringLiteral("FileOpen"), 53,
-                                      QStringLiteral("File not found"), QStringLiteral("Tollivane"),
-                                      QStringLiteral("2"), {});
+    const int result =
+        giDisplayError(ui, QStringLiteral("FileOpen"), 53, QStringLiteral("File not found"),
+                       QStringLiteral("Tollivane"), QStringLiteral("2"), {});
     QCOMPARE(result, Answer::Retry);
     const QString information = QStringLiteral("Error Information::::\r"
                                                "   Procedure:   FileOpen\r"
@@ -45,13 +44,13 @@ void TestErrorReport::reportTextsAndClipboard()
         "You have found a bug (What we in the programming field like to \r"
         "call 'features'.)  Please paste (ctl + v) the information that was just put \r"
         "on your clipboard and e-mail that puppy to us.\r")));
-    QVERIFY(box.text.endsWith(QStringLiteral("\r\r       bugs@tollivane.example.com\r\r") + information));
+    QVERIFY(box.text.endsWith(QStringLiteral("\r\r       bugs@tollivane.example.com\r\r") +
+                              information));
     QVERIFY(!box.text.contains(QLatin1Char('\n')));
     QCOMPARE(ui.current, Pointer::Default);
 }
 
-void TestErrorReport::cancelShowsNothing()
-{
+void TestErrorReport::cancelShowsNothing() {
     ScriptedServices ui;
     ui.clipboard = QStringLiteral("kept");
     QCOMPARE(giDisplayError(ui, QStringLiteral("FileOpen"), 32755, QStringLiteral("Cancel"),
@@ -62,23 +61,24 @@ void TestErrorReport::cancelShowsNothing()
     QCOMPARE(ui.clipboard, QStringLiteral("kept"));
 }
 
-void TestErrorReport::variablesListedInOrder()
-{
-    const QString text = errorInformation(QStringLiteral("LoadImage"), 5, QStringLiteral("Key not found"),
-                                          QStringLiteral("0"),
-                                          {QStringLiteral("sKey"), QStringLiteral("no such picture"),
-                                           QStringLiteral("iVersion"), QStringLiteral("-3")});
-    QVERIFY(text.endsWith(QStringLiteral("Variables::::\r   sKey:   no such picture\r   iVersion:   -3\r")));
+void TestErrorReport::variablesListedInOrder() {
+    const QString text = errorInformation(
+        QStringLiteral("LoadImage"), 5, QStringLiteral("Key not found"), QStringLiteral("0"),
+        {QStringLiteral("sKey"), QStringLiteral("no such picture"), QStringLiteral("iVersion"),
+         QStringLiteral("-3")});
+    QVERIFY(text.endsWith(
+        QStringLiteral("Variables::::\r   sKey:   no such picture\r   iVersion:   -3\r")));
 }
 
-void TestErrorReport::retryRunsTheStepAgainIgnoreGoesOn()
-{
+void TestErrorReport::retryRunsTheStepAgainIgnoreGoesOn() {
     ScriptedServices ui;
     ui.answers << Answer::Retry << Answer::Retry << Answer::Ignore;
     QStringList done;
     int tries = 0;
     runProcedure(ui, QStringLiteral("Steps"), [&](Procedure &p) {
-        p.setVariables([&] { return QStringList{QStringLiteral("tries"), QString::number(tries)}; });
+        p.setVariables([&] {
+            return QStringList{QStringLiteral("tries"), QString::number(tries)};
+        });
         const bool first = p.step([&] {
             ++tries;
             throw Failure::make(Err::FileNotFound);
@@ -93,8 +93,7 @@ void TestErrorReport::retryRunsTheStepAgainIgnoreGoesOn()
     QVERIFY(!ui.ended);
 }
 
-void TestErrorReport::abortEndsTheProgramThroughNestedProcedures()
-{
+void TestErrorReport::abortEndsTheProgramThroughNestedProcedures() {
     ScriptedServices ui;
     ui.answers << Answer::Abort;
     bool outerWentOn = false;
@@ -113,8 +112,7 @@ void TestErrorReport::abortEndsTheProgramThroughNestedProcedures()
     QCOMPARE(ui.current, Pointer::Default);
 }
 
-void TestErrorReport::cancelEndsOnlyTheProcedureThatShowedTheDialog()
-{
+void TestErrorReport::cancelEndsOnlyTheProcedureThatShowedTheDialog() {
     ScriptedServices ui;
     QStringList done;
     runProcedure(ui, QStringLiteral("Outer"), [&](Procedure &outer) {
@@ -123,30 +121,31 @@ void TestErrorReport::cancelEndsOnlyTheProcedureThatShowedTheDialog()
             done << QStringLiteral("inner went on");
             return true;
         });
-        outer.step([&] { done << (saved ? QStringLiteral("saved") : QStringLiteral("not saved")); });
+        outer.step(
+            [&] { done << (saved ? QStringLiteral("saved") : QStringLiteral("not saved")); });
     });
     QCOMPARE(done, QStringList{QStringLiteral("not saved")});
     QVERIFY(ui.shown.isEmpty());
 }
 
-void TestErrorReport::pointerIsBusyWhileRunningAndRestored()
-{
+void TestErrorReport::pointerIsBusyWhileRunningAndRestored() {
     ScriptedServices ui;
     ui.current = Pointer::Arrow;
     Pointer during = Pointer::Default;
-    runProcedure(ui, QStringLiteral("Busy"), [&](Procedure &p) { p.step([&] { during = ui.current; }); });
+    runProcedure(ui, QStringLiteral("Busy"),
+                 [&](Procedure &p) { p.step([&] { during = ui.current; }); });
     QCOMPARE(during, Pointer::Busy);
     QCOMPARE(ui.current, Pointer::Arrow);
     QCOMPARE(ui.eventRuns, 2); // pending events at the start and at the end
 }
 
-void TestErrorReport::localBoxShowsNumberAndDescription()
-{
+void TestErrorReport::localBoxShowsNumberAndDescription() {
     ScriptedServices ui;
     ui.answers << Answer::Ignore;
-    runProcedure(ui, QStringLiteral("InsertTag"), [&](Procedure &p) {
-        p.step([] { throw Failure::make(Err::KeyNotFound); });
-    }, Report::LocalBox);
+    runProcedure(
+        ui, QStringLiteral("InsertTag"),
+        [&](Procedure &p) { p.step([] { throw Failure::make(Err::KeyNotFound); }); },
+        Report::LocalBox);
     QCOMPARE(ui.shown.size(), 1);
     QCOMPARE(ui.shown[0].request.text, QStringLiteral("5: Key not found"));
     QCOMPARE(ui.shown[0].request.title, QStringLiteral("InsertTag"));
@@ -154,8 +153,7 @@ void TestErrorReport::localBoxShowsNumberAndDescription()
     QVERIFY(!ui.clipboardWritten);
 }
 
-void TestErrorReport::handlerBoxShowsDescriptionAndSkipsTheRest()
-{
+void TestErrorReport::handlerBoxShowsDescriptionAndSkipsTheRest() {
     ScriptedServices ui;
     ui.answers << Answer::OK;
     bool rest = false;

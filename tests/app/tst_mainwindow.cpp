@@ -49,15 +49,13 @@ private:
     MainWindow *m_window = nullptr;
 };
 
-void TestMainWindow::init()
-{
+void TestMainWindow::init() {
     m_env.clear();
     m_ui = new ScriptedServices;
     m_context = new AppContext(*m_ui);
 }
 
-void TestMainWindow::cleanup()
-{
+void TestMainWindow::cleanup() {
     delete m_window;
     m_window = nullptr;
     QVERIFY2(m_ui->unexpected.isEmpty(), qPrintable(m_ui->unexpected.join(QLatin1Char('\n'))));
@@ -65,42 +63,40 @@ void TestMainWindow::cleanup()
     delete m_ui;
 }
 
-MainWindow *TestMainWindow::start()
-{
+MainWindow *TestMainWindow::start() {
     m_window = Main(*m_context);
     m_window->setAttribute(Qt::WA_DeleteOnClose, false); // the test deletes it
     return m_window;
 }
 
-FrmEditor *TestMainWindow::fileNew()
-{
+FrmEditor *TestMainWindow::fileNew() {
     trigger("mnuFNew");
     return m_window->documents().active();
 }
 
-void TestMainWindow::startsMaximisedWithNothingOpen()
-{
+void TestMainWindow::startsMaximisedWithNothingOpen() {
     start();
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Tollivane  3.0"));
     QVERIFY(m_window->windowState() & Qt::WindowMaximized);
     QVERIFY(m_window->documentArea()->hasPicture());
     QCOMPARE(m_window->documentArea()->backColor(), QColor(Qt::black));
     QVERIFY(m_window->documents().windows().isEmpty());
-    for (const char *name : {"mnuFNew", "mnuFOpen", "mnuFExit", "mnuTPreference", "mnuHHelp", "mnuHAbout"})
+    for (const char *name :
+         {"mnuFNew", "mnuFOpen", "mnuFExit", "mnuTPreference", "mnuHHelp", "mnuHAbout"})
         QVERIFY2(enabled(name), name);
-    for (const char *name : {"mnuFSave", "mnuFSaveAs", "mnuFClose", "mnuECut", "mnuECopy", "mnuEPaste",
-                             "mnuEDelete", "mnuTTest", "mnuTTag", "mnuWCascade", "mnuWTileHorizontally",
-                             "mnuWTileVertically"})
+    for (const char *name :
+         {"mnuFSave", "mnuFSaveAs", "mnuFClose", "mnuECut", "mnuECopy", "mnuEPaste", "mnuEDelete",
+          "mnuTTest", "mnuTTag", "mnuWCascade", "mnuWTileHorizontally", "mnuWTileVertically"})
         QVERIFY2(!enabled(name), name);
     QVERIFY(!visible("mnuTag"));
     QVERIFY(!visible("mnuFRecentFile(0)"));
     QVERIFY(!visible("mnuFRecentFile(1)"));
-    QCOMPARE(m_context->settings.gsAppPath, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    QCOMPARE(m_context->settings.gsAppPath,
+             QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     QVERIFY(m_context->settings.glScreenWidth > 0);
 }
 
-void TestMainWindow::fileNewNumbersDocumentsAndSwitchesCommands()
-{
+void TestMainWindow::fileNewNumbersDocumentsAndSwitchesCommands() {
     start();
     FrmEditor *first = fileNew();
     QVERIFY(first);
@@ -126,16 +122,15 @@ void TestMainWindow::fileNewNumbersDocumentsAndSwitchesCommands()
     for (FrmEditor *window : m_window->documents().windows())
         window->close();
     QTRY_VERIFY(m_window->documents().windows().isEmpty());
-    for (const char *name : {"mnuFSave", "mnuFSaveAs", "mnuFClose", "mnuECut", "mnuECopy", "mnuEPaste",
-                             "mnuEDelete", "mnuTTest", "mnuWCascade", "mnuWTileHorizontally",
-                             "mnuWTileVertically"})
+    for (const char *name :
+         {"mnuFSave", "mnuFSaveAs", "mnuFClose", "mnuECut", "mnuECopy", "mnuEPaste", "mnuEDelete",
+          "mnuTTest", "mnuWCascade", "mnuWTileHorizontally", "mnuWTileVertically"})
         QVERIFY2(!enabled(name), name);
     QVERIFY(!visible("mnuTag"));
     QVERIFY(m_ui->shown.isEmpty());
 }
 
-void TestMainWindow::typingMarksTheDocumentChanged()
-{
+void TestMainWindow::typingMarksTheDocumentChanged() {
     start();
     FrmEditor *doc = fileNew();
     QTest::keyClicks(doc->txtEditor(), QStringLiteral("<P>"));
@@ -146,8 +141,7 @@ void TestMainWindow::typingMarksTheDocumentChanged()
     QCOMPARE(doc->txtEditor()->geometry(), doc->contentsRect());
 }
 
-void TestMainWindow::exitClosesDocumentsAndWritesSettings()
-{
+void TestMainWindow::exitClosesDocumentsAndWritesSettings() {
     start();
     fileNew();
     fileNew();
@@ -155,12 +149,12 @@ void TestMainWindow::exitClosesDocumentsAndWritesSettings()
     QVERIFY(m_window->close());
     QTRY_VERIFY(m_window->documents().windows().isEmpty());
     QSettings store;
-    QCOMPARE(store.value(QStringLiteral("Browser/BrowserPath")).toString(), QStringLiteral("/usr/bin/chromium"));
+    QCOMPARE(store.value(QStringLiteral("Browser/BrowserPath")).toString(),
+             QStringLiteral("/usr/bin/chromium"));
     QVERIFY(store.contains(QStringLiteral("Link/Link0")));
 }
 
-void TestMainWindow::refusedCloseStopsTheShutdown()
-{
+void TestMainWindow::refusedCloseStopsTheShutdown() {
     start();
     FrmEditor *first = fileNew();
     FrmEditor *refusing = fileNew();
@@ -176,8 +170,7 @@ void TestMainWindow::refusedCloseStopsTheShutdown()
     refusing->setCloseRequest({});
 }
 
-void TestMainWindow::abortEndsWithoutAskingOrWriting()
-{
+void TestMainWindow::abortEndsWithoutAskingOrWriting() {
     start();
     FrmEditor *doc = fileNew();
     doc->txtEditor()->setSelText(QStringLiteral("changed"));
@@ -191,8 +184,7 @@ void TestMainWindow::abortEndsWithoutAskingOrWriting()
     QVERIFY(store.allKeys().isEmpty());
 }
 
-void TestMainWindow::background_data()
-{
+void TestMainWindow::background_data() {
     QTest::addColumn<int>("showColorOnly");
     QTest::addColumn<int>("defaultImage");
     QTest::addColumn<QString>("image");
@@ -205,8 +197,7 @@ void TestMainWindow::background_data()
     QTest::newRow("missing picture") << 0 << 0 << QStringLiteral("missing.png") << true << true;
 }
 
-void TestMainWindow::background()
-{
+void TestMainWindow::background() {
     QFETCH(int, showColorOnly);
     QFETCH(int, defaultImage);
     QFETCH(QString, image);
@@ -219,7 +210,8 @@ void TestMainWindow::background()
     QSettings store;
     store.setValue(QStringLiteral("Background/ShowBackground"), QString::number(showColorOnly));
     store.setValue(QStringLiteral("Background/DefaultImage"), QString::number(defaultImage));
-    store.setValue(QStringLiteral("Background/Image"), image.isEmpty() ? QString() : dir.filePath(image));
+    store.setValue(QStringLiteral("Background/Image"),
+                   image.isEmpty() ? QString() : dir.filePath(image));
     store.setValue(QStringLiteral("Background/BackColor"), QStringLiteral("255")); // red
     store.sync();
     if (reported)
@@ -233,22 +225,22 @@ void TestMainWindow::background()
     QVERIFY(m_window->isVisible());
 }
 
-void TestMainWindow::storedRecentFilesShowOnTheFileMenu()
-{
+void TestMainWindow::storedRecentFilesShowOnTheFileMenu() {
     QSettings store;
     store.setValue(QStringLiteral("Recent Files/RecentFile1"), QStringLiteral("/site/b.html"));
     store.setValue(QStringLiteral("Recent Files/RecentFile2"), QStringLiteral("/site/a.html"));
     store.sync();
     start();
     QVERIFY(visible("mnuFRecentFile(0)"));
-    QCOMPARE(m_window->action(QStringLiteral("mnuFRecentFile(1)"))->text(), QStringLiteral("/site/b.html"));
-    QCOMPARE(m_window->action(QStringLiteral("mnuFRecentFile(2)"))->text(), QStringLiteral("/site/a.html"));
+    QCOMPARE(m_window->action(QStringLiteral("mnuFRecentFile(1)"))->text(),
+             QStringLiteral("/site/b.html"));
+    QCOMPARE(m_window->action(QStringLiteral("mnuFRecentFile(2)"))->text(),
+             QStringLiteral("/site/a.html"));
     QVERIFY(visible("mnuFRecentFile(2)"));
     QVERIFY(!visible("mnuFRecentFile(3)"));
 }
 
-void TestMainWindow::rightClickPopsTheEditMenu()
-{
+void TestMainWindow::rightClickPopsTheEditMenu() {
     start();
     FrmEditor *doc = fileNew();
     emit doc->txtEditor()->customContextMenuRequested(QPoint(10, 10));
@@ -256,8 +248,7 @@ void TestMainWindow::rightClickPopsTheEditMenu()
     m_window->mnuEdit()->hide();
 }
 
-void TestMainWindow::windowMenuArrangesAndListsDocuments()
-{
+void TestMainWindow::windowMenuArrangesAndListsDocuments() {
     start();
     FrmEditor *a = fileNew();
     FrmEditor *b = fileNew();
@@ -290,8 +281,7 @@ void TestMainWindow::windowMenuArrangesAndListsDocuments()
     QCOMPARE(m_window->documents().active(), a);
 }
 
-void TestMainWindow::ctrlF4ClosesTheDocumentFromTheEditor()
-{
+void TestMainWindow::ctrlF4ClosesTheDocumentFromTheEditor() {
     start();
     m_window->activateWindow();
     FrmEditor *doc = fileNew();
@@ -302,8 +292,7 @@ void TestMainWindow::ctrlF4ClosesTheDocumentFromTheEditor()
     QTRY_VERIFY(m_window->documents().windows().isEmpty());
 }
 
-void TestMainWindow::documentNumbersOverflowIsReported()
-{
+void TestMainWindow::documentNumbersOverflowIsReported() {
     start();
     while (m_context->documents.size() <= DocumentTable::MaxNumber)
         m_context->documents.giFindFreeIndex();

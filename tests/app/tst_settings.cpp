@@ -23,8 +23,7 @@ private:
     TestSettings m_env;
 };
 
-void TestSettingsStore::firstStartGivesDefaults()
-{
+void TestSettingsStore::firstStartGivesDefaults() {
     ScriptedServices ui;
     QSettings store;
     SettingsRecord s;
@@ -50,8 +49,7 @@ void TestSettingsStore::firstStartGivesDefaults()
     QCOMPARE(again.gvLinks, QList<LinkRow>{LinkRow{}});
 }
 
-void TestSettingsStore::roundTripThroughTheStore()
-{
+void TestSettingsStore::roundTripThroughTheStore() {
     ScriptedServices ui;
     SettingsRecord s;
     s.gsBrowserPath = QStringLiteral("/usr/bin/firefox");
@@ -68,7 +66,8 @@ void TestSettingsStore::roundTripThroughTheStore()
         SaveRegistry(ui, store, s, recent);
     }
     QSettings store;
-    QCOMPARE(store.value(QStringLiteral("Background/BackColor")).toString(), QStringLiteral("8405024"));
+    QCOMPARE(store.value(QStringLiteral("Background/BackColor")).toString(),
+             QStringLiteral("8405024"));
     SettingsRecord read;
     RecentFilesList readRecent;
     GetRegistry(ui, store, read, readRecent);
@@ -83,8 +82,7 @@ void TestSettingsStore::roundTripThroughTheStore()
     QVERIFY(ui.shown.isEmpty());
 }
 
-void TestSettingsStore::numberedKeysReadBackInNumericOrder()
-{
+void TestSettingsStore::numberedKeysReadBackInNumericOrder() {
     ScriptedServices ui;
     SettingsRecord s;
     s.gvLinks.clear();
@@ -100,8 +98,7 @@ void TestSettingsStore::numberedKeysReadBackInNumericOrder()
         QCOMPARE(read.gvLinks[i].text, QStringLiteral("link %1").arg(i)); // Link10 after Link9
 }
 
-void TestSettingsStore::fewerLinksKeepTheHigherKeys()
-{
+void TestSettingsStore::fewerLinksKeepTheHigherKeys() {
     ScriptedServices ui;
     RecentFilesList recent;
     QSettings store;
@@ -110,7 +107,10 @@ void TestSettingsStore::fewerLinksKeepTheHigherKeys()
                     {0, QStringLiteral("d")}, {0, QStringLiteral("e")}, {0, QString()}};
     SaveRegistry(ui, store, five, recent);
     SettingsRecord three;
-    three.gvLinks = {{0, QStringLiteral("x")}, {0, QStringLiteral("y")}, {0, QStringLiteral("z")}, {0, QString()}};
+    three.gvLinks = {{0, QStringLiteral("x")},
+                     {0, QStringLiteral("y")},
+                     {0, QStringLiteral("z")},
+                     {0, QString()}};
     SaveRegistry(ui, store, three, recent);
 
     SettingsRecord read;
@@ -118,12 +118,11 @@ void TestSettingsStore::fewerLinksKeepTheHigherKeys()
     QStringList texts;
     for (const LinkRow &row : read.gvLinks)
         texts << row.text;
-    QCOMPARE(texts, (QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QString(),
-                                 QStringLiteral("e"), QString()}));
+    QCOMPARE(texts, (QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"),
+                                 QString(), QStringLiteral("e"), QString()}));
 }
 
-void TestSettingsStore::emptyFirstLinkEmptiesTheHistory()
-{
+void TestSettingsStore::emptyFirstLinkEmptiesTheHistory() {
     ScriptedServices ui;
     QSettings store;
     store.setValue(QStringLiteral("Link/Link0"), QString());
@@ -134,8 +133,7 @@ void TestSettingsStore::emptyFirstLinkEmptiesTheHistory()
     QCOMPARE(s.gvLinks, QList<LinkRow>{LinkRow{}});
 }
 
-void TestSettingsStore::badNumberIsReportedAndIgnoredOrRetried()
-{
+void TestSettingsStore::badNumberIsReportedAndIgnoredOrRetried() {
     ScriptedServices ui;
     QSettings store;
     store.setValue(QStringLiteral("Browser/AutoSave"), QStringLiteral("yes"));
@@ -149,14 +147,13 @@ void TestSettingsStore::badNumberIsReportedAndIgnoredOrRetried()
     QVERIFY(ui.clipboard.contains(QStringLiteral("   Procedure:   GetRegistry\r")));
     QVERIFY(ui.shown[0].request.text.contains(QStringLiteral("Number:   13\r"))); // type mismatch
     QVERIFY(ui.shown[1].request.text.contains(QStringLiteral("Number:   6\r")));  // overflow
-    QCOMPARE(s.giAutoSave, qint16(0));  // left at its previous value
+    QCOMPARE(s.giAutoSave, qint16(0)); // left at its previous value
     QCOMPARE(s.glBackColor, 0);
     QCOMPARE(s.gsImage, QStringLiteral("/pic.png")); // start-up went on
     QCOMPARE(s.giDefaultImage, qint16(1));
 }
 
-void TestSettingsStore::recentFilesWrittenOnlyWhenPresent()
-{
+void TestSettingsStore::recentFilesWrittenOnlyWhenPresent() {
     ScriptedServices ui;
     RecentFilesList recent;
     recent.add(QStringLiteral("/a.html"));
@@ -164,7 +161,8 @@ void TestSettingsStore::recentFilesWrittenOnlyWhenPresent()
     QSettings store;
     SaveRegistry(ui, store, SettingsRecord{}, recent);
     store.beginGroup(QStringLiteral("Recent Files"));
-    QCOMPARE(store.childKeys(), (QStringList{QStringLiteral("RecentFile1"), QStringLiteral("RecentFile2")}));
+    QCOMPARE(store.childKeys(),
+             (QStringList{QStringLiteral("RecentFile1"), QStringLiteral("RecentFile2")}));
     store.endGroup();
     RecentFilesList read;
     SettingsRecord s;

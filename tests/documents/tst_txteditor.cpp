@@ -2,8 +2,8 @@
 #include "documents/txteditor.h"
 
 #include <QSignalSpy>
-#include <QTextBlock>
 #include <QTest>
+#include <QTextBlock>
 
 class TestTxtEditor : public QObject {
     Q_OBJECT
@@ -22,20 +22,19 @@ private slots:
     void menuShortcutsPassThrough();
 };
 
-void TestTxtEditor::textJoinsLinesWithCrLf_data()
-{
+void TestTxtEditor::textJoinsLinesWithCrLf_data() {
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("read");
     QTest::newRow("crlf") << QStringLiteral("a\r\nb") << QStringLiteral("a\r\nb");
     QTest::newRow("lone lf") << QStringLiteral("a\nb\n") << QStringLiteral("a\r\nb\r\n");
     QTest::newRow("lone cr") << QStringLiteral("a\rb") << QStringLiteral("a\r\nb");
     QTest::newRow("mixed") << QStringLiteral("a\r\nb\nc\rd") << QStringLiteral("a\r\nb\r\nc\r\nd");
-    QTest::newRow("no-break space kept") << QStringLiteral("a\u00A0b") << QStringLiteral("a\u00A0b");
+    QTest::newRow("no-break space kept")
+        << QStringLiteral("a\u00A0b") << QStringLiteral("a\u00A0b");
     QTest::newRow("empty") << QString() << QString();
 }
 
-void TestTxtEditor::textJoinsLinesWithCrLf()
-{
+void TestTxtEditor::textJoinsLinesWithCrLf() {
     QFETCH(QString, written);
     QFETCH(QString, read);
     TxtEditor editor;
@@ -43,8 +42,7 @@ void TestTxtEditor::textJoinsLinesWithCrLf()
     QCOMPARE(editor.Text(), read);
 }
 
-void TestTxtEditor::offsetsCountLineBreaksAsTwo_data()
-{
+void TestTxtEditor::offsetsCountLineBreaksAsTwo_data() {
     QTest::addColumn<int>("offset");
     QTest::addColumn<int>("readBack");
     QTest::addColumn<QString>("textAfterCaret");
@@ -60,8 +58,7 @@ void TestTxtEditor::offsetsCountLineBreaksAsTwo_data()
     QTest::newRow("negative") << -5 << 0 << QStringLiteral("ab");
 }
 
-void TestTxtEditor::offsetsCountLineBreaksAsTwo()
-{
+void TestTxtEditor::offsetsCountLineBreaksAsTwo() {
     QFETCH(int, offset);
     QFETCH(int, readBack);
     QFETCH(QString, textAfterCaret);
@@ -70,12 +67,12 @@ void TestTxtEditor::offsetsCountLineBreaksAsTwo()
     editor.setSelStart(offset);
     QCOMPARE(editor.SelStart(), readBack);
     QCOMPARE(editor.SelText(), QString());
-    QCOMPARE(editor.textCursor().block().text().mid(editor.textCursor().positionInBlock()), textAfterCaret);
+    QCOMPARE(editor.textCursor().block().text().mid(editor.textCursor().positionInBlock()),
+             textAfterCaret);
     QCOMPARE(editor.Text().mid(readBack, textAfterCaret.size()), textAfterCaret);
 }
 
-void TestTxtEditor::selTextWritesInOrderAndLeavesCaretAfter()
-{
+void TestTxtEditor::selTextWritesInOrderAndLeavesCaretAfter() {
     TxtEditor editor;
     editor.setText(QStringLiteral("one\r\ntwo"));
     editor.setSelStart(5);
@@ -87,8 +84,7 @@ void TestTxtEditor::selTextWritesInOrderAndLeavesCaretAfter()
     QVERIFY(!editor.textCursor().hasSelection());
 }
 
-void TestTxtEditor::emptySelTextDeletesTheSelection()
-{
+void TestTxtEditor::emptySelTextDeletesTheSelection() {
     TxtEditor editor;
     editor.setText(QStringLiteral("keep this\r\nline"));
     QTextCursor c = editor.textCursor();
@@ -101,8 +97,7 @@ void TestTxtEditor::emptySelTextDeletesTheSelection()
     QCOMPARE(editor.Text(), QStringLiteral("keepline"));
 }
 
-void TestTxtEditor::selectionAcrossLinesReadsWithCrLf()
-{
+void TestTxtEditor::selectionAcrossLinesReadsWithCrLf() {
     TxtEditor editor;
     editor.setText(QStringLiteral("a\nb\nc"));
     editor.selectAll();
@@ -110,20 +105,21 @@ void TestTxtEditor::selectionAcrossLinesReadsWithCrLf()
     QCOMPARE(editor.SelStart(), 0);
 }
 
-void TestTxtEditor::rtfFragment_data()
-{
+void TestTxtEditor::rtfFragment_data() {
     QTest::addColumn<QString>("fragment");
     QTest::addColumn<QString>("text");
     QTest::newRow("par eats one blank") << QStringLiteral("{<HTML>\\par <!-- x --> \\par <HEAD>}")
                                         << QStringLiteral("<HTML>\r\n<!-- x --> \r\n<HEAD>");
-    QTest::newRow("pars in a row") << QStringLiteral("{>\\par\\par\\par}") << QStringLiteral(">\r\n\r\n\r\n");
-    QTest::newRow("only one blank eaten") << QStringLiteral("{a\\par  b}") << QStringLiteral("a\r\n b");
-    QTest::newRow("other backslash kept") << QStringLiteral("{C:\\pages\\x}") << QStringLiteral("C:\\pages\\x");
+    QTest::newRow("pars in a row")
+        << QStringLiteral("{>\\par\\par\\par}") << QStringLiteral(">\r\n\r\n\r\n");
+    QTest::newRow("only one blank eaten")
+        << QStringLiteral("{a\\par  b}") << QStringLiteral("a\r\n b");
+    QTest::newRow("other backslash kept")
+        << QStringLiteral("{C:\\pages\\x}") << QStringLiteral("C:\\pages\\x");
     QTest::newRow("empty") << QStringLiteral("{}") << QString();
 }
 
-void TestTxtEditor::rtfFragment()
-{
+void TestTxtEditor::rtfFragment() {
     QFETCH(QString, fragment);
     QFETCH(QString, text);
     TxtEditor editor;
@@ -134,8 +130,7 @@ void TestTxtEditor::rtfFragment()
     QCOMPARE(editor.SelStart(), 1 + text.size());
 }
 
-void TestTxtEditor::fontNameChangesDisplayNotText()
-{
+void TestTxtEditor::fontNameChangesDisplayNotText() {
     TxtEditor editor;
     const QString old = editor.SelFontName();
     QVERIFY(!old.isEmpty());
@@ -152,8 +147,7 @@ void TestTxtEditor::fontNameChangesDisplayNotText()
     QCOMPARE(c.charFormat().fontFamilies().toStringList().value(0, old), old);
 }
 
-void TestTxtEditor::textChangedAndRightClickEvents()
-{
+void TestTxtEditor::textChangedAndRightClickEvents() {
     TxtEditor editor;
     QSignalSpy changed(&editor, &QPlainTextEdit::textChanged);
     QSignalSpy right(&editor, &TxtEditor::rightClicked);
@@ -166,10 +160,10 @@ void TestTxtEditor::textChangedAndRightClickEvents()
     QCOMPARE(right.count(), 1);
 }
 
-void TestTxtEditor::menuShortcutsPassThrough()
-{
+void TestTxtEditor::menuShortcutsPassThrough() {
     TxtEditor editor;
-    editor.setMenuShortcutTest([](const QKeySequence &k) { return k == QKeySequence(Qt::CTRL | Qt::Key_C); });
+    editor.setMenuShortcutTest(
+        [](const QKeySequence &k) { return k == QKeySequence(Qt::CTRL | Qt::Key_C); });
     QKeyEvent claimed(QEvent::ShortcutOverride, Qt::Key_C, Qt::ControlModifier);
     QKeyEvent own(QEvent::ShortcutOverride, Qt::Key_Insert, Qt::ControlModifier);
     QApplication::sendEvent(&editor, &claimed);

@@ -1,7 +1,6 @@
 #include "scriptedservices.h"
 
-int ScriptedServices::messageBox(const MessageRequest &request)
-{
+int ScriptedServices::messageBox(const MessageRequest &request) {
     if (onMessage)
         onMessage(request);
     int answer;
@@ -10,16 +9,15 @@ int ScriptedServices::messageBox(const MessageRequest &request)
     } else {
         unexpected << QStringLiteral("message box '%1': %2").arg(request.title, request.text);
         answer = request.buttons == Buttons::AbortRetryIgnore ? Answer::Ignore
-                 : request.buttons == Buttons::OK              ? Answer::OK
-                 : request.buttons == Buttons::YesNo           ? Answer::No
-                                                               : Answer::Cancel;
+                 : request.buttons == Buttons::OK             ? Answer::OK
+                 : request.buttons == Buttons::YesNo          ? Answer::No
+                                                              : Answer::Cancel;
     }
     shown.append({request, answer});
     return answer;
 }
 
-std::optional<QString> ScriptedServices::openFileName(const FileRequest &request)
-{
+std::optional<QString> ScriptedServices::openFileName(const FileRequest &request) {
     fileRequests << request;
     if (files.isEmpty()) {
         unexpected << QStringLiteral("open dialog");
@@ -28,8 +26,7 @@ std::optional<QString> ScriptedServices::openFileName(const FileRequest &request
     return files.dequeue();
 }
 
-std::optional<QString> ScriptedServices::saveFileName(const FileRequest &request)
-{
+std::optional<QString> ScriptedServices::saveFileName(const FileRequest &request) {
     fileRequests << request;
     if (files.isEmpty()) {
         unexpected << QStringLiteral("save dialog");
@@ -38,8 +35,7 @@ std::optional<QString> ScriptedServices::saveFileName(const FileRequest &request
     return files.dequeue();
 }
 
-std::optional<quint32> ScriptedServices::color(quint32)
-{
+std::optional<quint32> ScriptedServices::color(quint32) {
     if (colors.isEmpty()) {
         unexpected << QStringLiteral("colour dialog");
         return std::nullopt;
@@ -47,14 +43,12 @@ std::optional<quint32> ScriptedServices::color(quint32)
     return colors.dequeue();
 }
 
-void ScriptedServices::setClipboardText(const QString &text)
-{
+void ScriptedServices::setClipboardText(const QString &text) {
     clipboard = text;
     clipboardWritten = true;
 }
 
-QStringList ScriptedServices::titles() const
-{
+QStringList ScriptedServices::titles() const {
     QStringList list;
     for (const Shown &s : shown)
         list << s.request.title;

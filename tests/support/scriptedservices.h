@@ -16,9 +16,9 @@ public:
         int answer;
     };
 
-    QQueue<int> answers;                         // message boxes
-    QQueue<std::optional<QString>> files;        // open and save dialogs; nullopt = Cancel
-    QQueue<std::optional<quint32>> colors;       // colour dialogs; nullopt = Cancel
+    QQueue<int> answers;                   // message boxes
+    QQueue<std::optional<QString>> files;  // open and save dialogs; nullopt = Cancel
+    QQueue<std::optional<quint32>> colors; // colour dialogs; nullopt = Cancel
     QList<Shown> shown;
     QList<FileRequest> fileRequests;
     QStringList unexpected;

@@ -3,8 +3,7 @@
 #include <QCoreApplication>
 #include <QSettings>
 
-TestSettings::TestSettings()
-{
+TestSettings::TestSettings() {
     QCoreApplication::setOrganizationName(QStringLiteral("Tollivane"));
     QCoreApplication::setApplicationName(QStringLiteral("Tollivane"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
@@ -12,13 +11,11 @@ TestSettings::TestSettings()
     clear();
 }
 
-TestSettings::~TestSettings()
-{
+TestSettings::~TestSettings() {
     clear();
 }
 
-void TestSettings::clear()
-{
+void TestSettings::clear() {
     QSettings store;
     store.clear();
     store.sync();
