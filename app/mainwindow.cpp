@@ -1,16 +1,19 @@
 #include "app/mainwindow.h"
 
+#include "app/aboutdialogs.h"
 #include "app/appcontext.h"
 #include "app/documentarea.h"
 #include "app/procedure.h"
 #include "app/settings.h"
 #include "app/twips.h"
+#include "browser/dirfill.h"
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -19,6 +22,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSvgRenderer>
+#include <QToolBar>
 
 namespace {
 QPixmap builtInBackground() {
@@ -36,9 +40,9 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tollivane  3.0"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tollivane.svg")));
-    setCentralWidget(m_area);
     m_area->setPicture(builtInBackground());
     buildMenus();
+    buildPanels();
     m_documents = new Documents(context, this);
     connect(action(QStringLiteral("mnuFNew")), &QAction::triggered, m_documents,
             &Documents::FileNew);
@@ -46,6 +50,8 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
         if (FrmEditor *window = m_documents->active())
             window->close();
     });
+    connect(action(QStringLiteral("mnuHHelp")), &QAction::triggered, this, &MainWindow::showTip);
+    connect(action(QStringLiteral("mnuHAbout")), &QAction::triggered, this, &MainWindow::showAbout);
     connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *) {
         // A window that loses the focus to a dialog stays the current one; only when no
         // document is left (or none is current) do the commands go off.
@@ -61,9 +67,76 @@ MainWindow::~MainWindow() {
 
 void MainWindow::LoadTheForm() {
     runProcedure(m_context.services, QStringLiteral("LoadTheForm"), [&](Procedure &p) {
+        for (int i = 5; i >= 0; --i)
+            p.step([&] { LoadImage(m_tooTool[i]); });
+        p.step([&] { LoadImage(m_tooMain); });
+        p.step([&] { CreateTagMenu(); });
+        p.step([&] {
+            m_tooTool[0]->setVisible(true);
+            m_cboTag->raise();
+        });
+        p.step([&] { findChild<QComboBox *>(QStringLiteral("cboFileMask"))->setCurrentIndex(1); });
+        p.step([&] {
+            // A sorted list: the names in order, without regard to letter case.
+            QStringList names =
+                gDirFill(m_context.settings.gsAppPath + QStringLiteral("AniGifs/*.gif"));
+            names.sort(Qt::CaseInsensitive);
+            m_cboIcon->addItems(names);
+        });
         p.step([&] { QDir::setCurrent(m_context.settings.gsAppPath); });
         p.step([&] { m_context.documents.reset(); });
+        p.step([&] {
+            if (m_cboTag->count() > 0)
+                m_cboTag->setCurrentIndex(0);
+            if (m_cboIcon->count() > 0)
+                m_cboIcon->setCurrentIndex(0);
+        });
     });
+}
+
+void MainWindow::CreateTagMenu() {
+    runProcedure(m_context.services, QStringLiteral("CreateTagMenu"), [&](Procedure &p) {
+        const char *items[][2] = {
+            {"Links", "href"},          {"Images", "image"}, {"-", ""},
+            {"Paragraph", "paragraph"}, {"Break", "break"},  {"-", ""},
+            {"Center", "center"},       {"Bold", "bold"},    {"Italics", "italics"}};
+        for (int i = 0; i < 9; ++i) {
+            p.step([&] {
+                QAction *item = action(QStringLiteral("mnuTATag(%1)").arg(i));
+                item->setText(QLatin1String(items[i][0]));
+                item->setSeparator(items[i][0][0] == '-');
+                item->setData(QLatin1String(items[i][1]));
+            });
+        }
+    });
+}
+
+void MainWindow::toomain_ButtonClick(const QString &key) {
+    runHandler(m_context.services, QStringLiteral("toomain_ButtonClick"), [&] {
+        // Each button runs the same command as its menu entry.
+        const struct {
+            const char *key, *entry;
+        } commands[] = {{"new", "mnuFNew"}, {"open", "mnuFOpen"}, {"save", "mnuFSave"},
+                        {"cut", "mnuECut"}, {"copy", "mnuECopy"}, {"paste", "mnuEPaste"},
+                        {"tip", "mnuHHelp"}};
+        const QString k = key.toLower();
+        for (const auto &command : commands) {
+            if (k == QLatin1String(command.key)) {
+                action(QLatin1String(command.entry))->trigger();
+                return;
+            }
+        }
+    });
+}
+
+void MainWindow::showTip() {
+    frmTip tip(m_context, this);
+    tip.exec();
+}
+
+void MainWindow::showAbout() {
+    frmAbout about(m_context, this);
+    about.exec();
 }
 
 bool MainWindow::documentActive() const {
@@ -79,8 +152,7 @@ void MainWindow::SetNavigation(bool pbVisible) {
          {"mnuTTag", "mnuTTest", "mnuWCascade", "mnuWTileHorizontally", "mnuWTileVertically"})
         action(QLatin1String(name))->setEnabled(pbVisible);
     for (const char *key : {"save", "cut", "copy", "paste"})
-        if (QAction *button = action(QStringLiteral("tooMain.") + QLatin1String(key)))
-            button->setEnabled(pbVisible);
+        button(QStringLiteral("tooMain"), QLatin1String(key))->setEnabled(pbVisible);
 }
 
 void MainWindow::SetPreference() {

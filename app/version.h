@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The program's version information.
+namespace Version {
+constexpr int Major = 3;
+constexpr int Minor = 0;
+inline QString product() {
+    return QStringLiteral("Tollivane");
+}
+inline QString company() {
+    return QStringLiteral("The Tollivane team");
+}
+inline QString copyright() {
+    return QStringLiteral("Copyright \u00A9 2026 The Tollivane team");
+}
+// "Version: 3.0"; a minor version of 12 reads 3.12.
+inline QString label(int major = Major, int minor = Minor) {
+    return QStringLiteral("Version: %1.%2").arg(major).arg(minor);
+}
+} // namespace Version

@@ -1,0 +1,461 @@
+// The main window's layout, toolbars, pictures, tab pages, shortcuts and Help windows, driven
+// through the real widgets.
+#include "app/aboutdialogs.h"
+#include "app/appcontext.h"
+#include "app/buttontables.h"
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "app/twipspanel.h"
+#include "app/version.h"
+#include "documents/documents.h"
+#include "documents/frmeditor.h"
+#include "documents/txteditor.h"
+#include "scriptedservices.h"
+#include "testenv.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolBar>
+
+class TestToolbars : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void controlsStandInTheirPlaces();
+    void resizeKeepsTestButtonAtTheRight();
+    void draggingTheSeparatorResizesTheFilePanel();
+    void tabsSwitchPagesAndBoxes();
+    void toolbarButtons_data();
+    void toolbarButtons();
+    void everyPictureLoads();
+    void unknownPictureIsReportedWithItsKey();
+    void menuTree();
+    void nothingOpenLeavesOnlyTheFileCommands();
+    void menuShortcutsWinInTheEditor_data();
+    void menuShortcutsWinInTheEditor();
+    void insertKeysStillCopyAndPaste();
+    void mainToolbarRunsItsCommands();
+    void aboutWindow();
+    void tipsWindow();
+
+private:
+    FrmEditor *newDocument();
+    // Runs body as soon as a modal window is up, then lets exec() return.
+    void whenModal(const std::function<void(QWidget *)> &body);
+
+    TestSettings m_env;
+    ScriptedServices *m_ui = nullptr;
+    AppContext *m_context = nullptr;
+    MainWindow *m_window = nullptr;
+};
+
+void TestToolbars::init() {
+    m_env.clear();
+    m_ui = new ScriptedServices;
+    m_context = new AppContext(*m_ui);
+    m_window = Main(*m_context);
+    m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_window->showNormal();
+    m_window->resize(1024, 700);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestToolbars::cleanup() {
+    delete m_window;
+    QVERIFY2(m_ui->unexpected.isEmpty(), qPrintable(m_ui->unexpected.join(QLatin1Char('\n'))));
+    delete m_context;
+    delete m_ui;
+}
+
+FrmEditor *TestToolbars::newDocument() {
+    m_window->action(QStringLiteral("mnuFNew"))->trigger();
+    return m_window->documents().active();
+}
+
+void TestToolbars::whenModal(const std::function<void(QWidget *)> &body) {
+    QTimer::singleShot(0, this, [body] {
+        QWidget *modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        body(modal);
+    });
+}
+
+void TestToolbars::controlsStandInTheirPlaces() {
+    auto *top = m_window->findChild<TwipsPanel *>(QStringLiteral("SSPanel1"));
+    QVERIFY(top);
+    auto px = [top](double twips) { return top->toPixels(twips); };
+    QCOMPARE(top->height(), px(1365));
+    QCOMPARE(m_window->tooMain()->pos(), QPoint(px(30), px(105)));
+    QCOMPARE(m_window->findChild<QTabBar *>(QStringLiteral("tabTool"))->pos(),
+             QPoint(px(120), px(600)));
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(m_window->tooTool(i)->pos(), QPoint(px(120), px(960)));
+    QCOMPARE(m_window->cboTag()->geometry(), QRect(px(3480), px(990), px(2295), px(315)));
+    QCOMPARE(m_window->cboIcon()->geometry(), m_window->cboTag()->geometry());
+    QVERIFY(!m_window->lblDrag()->isVisible());
+    QCOMPARE(m_window->panFileControl()->width(), px(1455));
+    QCOMPARE(m_window->findChild<QFrame *>(QStringLiteral("panSize"))->width(), px(105));
+    QCOMPARE(m_window->findChild<QFrame *>(QStringLiteral("SSPanel3"))->width(), px(465));
+    QCOMPARE(m_window->tooTool(5)->geometry(), QRect(px(60), 0, px(435), px(6000)));
+    QCOMPARE(m_window->tooTool(5)->orientation(), Qt::Vertical);
+    for (const char *name : {"drvDrive", "dirDirectory", "filFile", "cboFileMask", "picTollivane"})
+        QVERIFY2(m_window->panFileControl()->findChild<QWidget *>(QLatin1String(name)), name);
+    auto *mask = m_window->findChild<QComboBox *>(QStringLiteral("cboFileMask"));
+    QCOMPARE(mask->currentText(), QStringLiteral("HTML Files: (*.htm;  *.html)"));
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("picTollivane"))->x(),
+             px((1455 - 480) / 2.0));
+    auto *status = m_window->findChild<QWidget *>(QStringLiteral("stbStatus"));
+    QVERIFY(status && status->isVisible());
+    QCOMPARE(status->findChildren<QLabel *>(Qt::FindDirectChildrenOnly).size(), 2);
+    // The animated pictures beside the program, sorted.
+    QVERIFY(m_window->cboIcon()->count() > 0);
+    for (int i = 1; i < m_window->cboIcon()->count(); ++i)
+        QVERIFY(m_window->cboIcon()->itemText(i - 1).compare(m_window->cboIcon()->itemText(i),
+                                                             Qt::CaseInsensitive) < 0);
+}
+
+void TestToolbars::resizeKeepsTestButtonAtTheRight() {
+    auto *top = m_window->findChild<TwipsPanel *>(QStringLiteral("SSPanel1"));
+    for (int width : {800, 1200}) {
+        m_window->resize(width, 600);
+        QTRY_COMPARE(m_window->width(), width);
+        const double w = top->toTwips(m_window->frameGeometry().width());
+        QCOMPARE(m_window->cmdTest()->x(), top->toPixels(std::lround(w) - 765));
+        QCOMPARE(m_window->findChild<QTabBar *>(QStringLiteral("tabTool"))->width(),
+                 top->toPixels(std::lround(w) - 900));
+        QCOMPARE(m_window->findChild<QFrame *>(QStringLiteral("fraSep(1)"))->width(),
+                 top->toPixels(std::lround(w)));
+    }
+}
+
+void TestToolbars::draggingTheSeparatorResizesTheFilePanel() {
+    auto *separator = m_window->findChild<QFrame *>(QStringLiteral("panSize"));
+    TwipsPanel *panel = m_window->panFileControl();
+    // Press on the separator and let go 300 twips from its left edge.
+    const int x = panel->toPixels(300);
+    QTest::mousePress(separator, Qt::LeftButton, {}, QPoint(2, 10));
+    QTest::mouseRelease(separator, Qt::LeftButton, {}, QPoint(x, 10));
+    const int grown = m_window->filePanelWidth();
+    QVERIFY(qAbs(grown - 1755) <= 15); // within a pixel of 1755 twips
+    QTRY_COMPARE(panel->width(), panel->toPixels(grown));
+    QCOMPARE(m_window->findChild<QWidget *>(QStringLiteral("filFile"))->width(),
+             panel->toPixels(grown));
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("picTollivane"))->x(),
+             panel->toPixels((grown - 480) / 2.0));
+
+    m_window->MoveSeperator(-(grown - 900)); // below 1000: hidden, the separator stays
+    QVERIFY(!panel->isVisible());
+    QVERIFY(separator->isVisible());
+    m_window->MoveSeperator(600);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(m_window->filePanelWidth(), 1500);
+}
+
+void TestToolbars::tabsSwitchPagesAndBoxes() {
+    auto *tabs = m_window->findChild<QTabBar *>(QStringLiteral("tabTool"));
+    QCOMPARE(tabs->count(), 5);
+    const QStringList captions{QStringLiteral("Tags and Attributes"), QStringLiteral("Fonts"),
+                               QStringLiteral("Animated Icons"), QStringLiteral("Java"),
+                               QStringLiteral("Hot Stuff")};
+    const QStringList keys{QStringLiteral("tag"), QStringLiteral("font"), QStringLiteral("icon"),
+                           QStringLiteral("java"), QStringLiteral("coolstuff")};
+    QVERIFY(m_window->tooTool(0)->isVisible());
+    for (int tab : {1, 2, 3, 4, 0, 0}) {
+        QCOMPARE(tabs->tabText(tab), captions[tab]);
+        QCOMPARE(tabs->tabData(tab).toString(), keys[tab]);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+        for (int page = 0; page < 5; ++page)
+            QCOMPARE(m_window->tooTool(page)->isVisible(), page == tab);
+        QCOMPARE(m_window->giToolBar, tab);
+        QCOMPARE(m_window->cboTag()->isVisible(), tab == 0);
+        QCOMPARE(m_window->cboIcon()->isVisible(), tab == 2);
+        QVERIFY(m_window->tooTool(5)->isVisible());
+    }
+}
+
+void TestToolbars::toolbarButtons_data() {
+    QTest::addColumn<QString>("toolbar");
+    QTest::addColumn<QString>("layout"); // keys in order, "|" for a bar
+    QTest::addColumn<QString>("key");    // one button to look at closely
+    QTest::addColumn<QString>("tooltip");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("main") << QStringLiteral("tooMain")
+                          << QStringLiteral("|,new,open,save,|,cut,copy,paste,|,tip")
+                          << QStringLiteral("tip") << QStringLiteral("Some FREE tips")
+                          << QStringLiteral("book");
+    QTest::newRow("tags")
+        << QStringLiteral("tooTool(0)")
+        << QStringLiteral("|,hidden text,|,embed,|,hr,|,blink,|,pre,|,meta name,meta keyword")
+        << QStringLiteral("blink") << QStringLiteral("Blink (use sparingly... please) ")
+        << QStringLiteral("blink");
+    QTest::newRow("fonts")
+        << QStringLiteral("tooTool(1)")
+        << QStringLiteral("|,header 1,header 2,header 3,header 4,header 5,header 6,|,font size,"
+                          "font color,font face,|,kbd,bold,italics")
+        << QStringLiteral("kbd") << QStringLiteral("Keyboard <KBD>") << QStringLiteral("keyboard");
+    QTest::newRow("icons") << QStringLiteral("tooTool(2)") << QString() << QString() << QString()
+                           << QString();
+    QTest::newRow("java")
+        << QStringLiteral("tooTool(3)")
+        << QStringLiteral("|,ad space,banner,background,clock,confirm,modified,mouseover,scroll,"
+                          "frame on,goto box")
+        << QStringLiteral("frame on") << QStringLiteral("Frame ON-OFF") << QStringLiteral("java");
+    QTest::newRow("hot stuff")
+        << QStringLiteral("tooTool(4)")
+        << QStringLiteral("|,hottable,hotserverpull,hothtmlmouseover,hotmailform,hotlowsource,"
+                          "hotframe,hotfontstyle,hotdirectory,hotimagemap,hotbutton,"
+                          "hotbackgroundsound,hottwobackground")
+        << QStringLiteral("hottable") << QStringLiteral("Buiild a 3x2 table")
+        << QStringLiteral("hotstuff");
+    QTest::newRow("right")
+        << QStringLiteral("tooTool(5)")
+        << QStringLiteral("quickstart,|,title,head,|,href,image,|,paragraph,break,|,align left,"
+                          "center,align right,|,color,|,mail to")
+        << QStringLiteral("color") << QStringLiteral("Color Choice ") << QStringLiteral("color");
+}
+
+void TestToolbars::toolbarButtons() {
+    QFETCH(QString, toolbar);
+    QFETCH(QString, layout);
+    QFETCH(QString, key);
+    auto *bar = m_window->findChild<QToolBar *>(toolbar);
+    QVERIFY(bar);
+    QStringList seen;
+    for (QAction *a : bar->actions()) {
+        seen << (a->isSeparator() ? QStringLiteral("|") : a->property("Key").toString());
+        if (!a->isSeparator())
+            QVERIFY2(!a->icon().isNull(), qPrintable(a->property("Key").toString()));
+    }
+    QCOMPARE(seen.join(QLatin1Char(',')), layout);
+    if (key.isEmpty())
+        return;
+    QAction *button = m_window->button(toolbar, key);
+    QVERIFY(button);
+    QTEST(button->toolTip(), "tooltip");
+    QTEST(button->property("Tag").toString(), "picture");
+}
+
+void TestToolbars::everyPictureLoads() {
+    const QStringList keys = imageKeys();
+    QCOMPARE(keys.size(), 40);
+    QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 40);
+    for (const QString &key : keys) {
+        const QIcon icon(QStringLiteral(":/icons/") +
+                         QString(key).replace(QLatin1Char(' '), QLatin1Char('-')) +
+                         QStringLiteral(".svg"));
+        QVERIFY2(!icon.pixmap(16, 16).isNull(), qPrintable(key));
+    }
+}
+
+void TestToolbars::unknownPictureIsReportedWithItsKey() {
+    QToolBar bar;
+    QAction *wrong = bar.addAction(QStringLiteral("x"));
+    wrong->setProperty("Tag", QStringLiteral("no such picture"));
+    bar.addSeparator();
+    QAction *right = bar.addAction(QStringLiteral("y"));
+    right->setProperty("Tag", QStringLiteral("bold"));
+    m_ui->answers << Answer::Ignore;
+    m_window->LoadImage(&bar);
+    QCOMPARE(m_ui->shown.size(), 1);
+    QVERIFY(m_ui->clipboard.contains(QStringLiteral("   Procedure:   LoadImage\r")));
+    QVERIFY(
+        m_ui->clipboard.endsWith(QStringLiteral("Variables::::\r   sKey:   no such picture\r")));
+    QVERIFY(wrong->icon().isNull());
+    QVERIFY(!right->icon().isNull()); // Ignore went on with the next button
+}
+
+void TestToolbars::menuTree() {
+    // name, caption, shortcut, enabled at start, visible at start
+    const struct {
+        const char *name, *caption, *keys;
+        bool enabled, visible;
+    } entries[] = {
+        {"mnuFNew", "&New", "F2", true, true},
+        {"mnuFOpen", "&Open", "F3", true, true},
+        {"mnuFSave", "&Save", "F12", false, true},
+        {"mnuFSaveAs", "Save &as", "F11", false, true},
+        {"mnuFClose", "&Close", "Ctrl+F4", false, true},
+        {"mnuFRecentFile(0)", "", "", true, false},
+        {"mnuFExit", "E&xit", "", true, true},
+        {"mnuECut", "Cu&t", "", false, true},
+        {"mnuECopy", "&Copy", "", false, true},
+        {"mnuEPaste", "&Paste", "", false, true},
+        {"mnuEDelete", "&Delete", "", false, true},
+        {"mnuEFind", "&Find", "", false, false},
+        {"mnuTATag(0)", "Links", "Ctrl+L", true, true},
+        {"mnuTATag(1)", "Images", "Ctrl+M", true, true},
+        {"mnuTATag(3)", "Paragraph", "Ctrl+P", true, true},
+        {"mnuTATag(4)", "Break", "Ctrl+K", true, true},
+        {"mnuTATag(6)", "Center", "Ctrl+C", true, true},
+        {"mnuTATag(7)", "Bold", "Ctrl+B", true, true},
+        {"mnuTATag(8)", "Italics", "Ctrl+I", true, true},
+        {"mnuTTest", "&Test Page", "F5", false, true},
+        {"mnuTTag", "Tags Tool &Box", "", false, false},
+        {"mnuTPreference", "&Preferences...", "", true, true},
+        {"mnuWCascade", "&Cascade", "", false, true},
+        {"mnuWTileHorizontally", "Tile &Horizontally", "", false, true},
+        {"mnuWTileVertically", "Tile &Vertically", "", false, true},
+        {"mnuHHelp", "&Help", "", true, true},
+        {"mnuHAbout", "&About...", "", true, true},
+    };
+    for (const auto &e : entries) {
+        QAction *a = m_window->action(QLatin1String(e.name));
+        QVERIFY2(a, e.name);
+        if (!a->isSeparator())
+            QCOMPARE(a->text(), QLatin1String(e.caption));
+        QCOMPARE(a->shortcut().toString(), QLatin1String(e.keys));
+        QCOMPARE(a->isVisible(), e.visible);
+        if (e.visible) // a hidden entry is never enabled
+            QCOMPARE(a->isEnabled(), e.enabled);
+    }
+    QVERIFY(m_window->action(QStringLiteral("mnuTATag(2)"))->isSeparator());
+    QVERIFY(m_window->action(QStringLiteral("mnuTATag(5)"))->isSeparator());
+    QCOMPARE(m_window->action(QStringLiteral("mnuTATag(6)"))->data().toString(),
+             QStringLiteral("center"));
+    QStringList bar;
+    for (QAction *menu : m_window->menuBar()->actions())
+        bar << menu->text();
+    QCOMPARE(bar, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"),
+                               QStringLiteral("&Tags"), QStringLiteral("&Tools"),
+                               QStringLiteral("&Window"), QStringLiteral("&Help")}));
+}
+
+void TestToolbars::nothingOpenLeavesOnlyTheFileCommands() {
+    for (const char *key : {"save", "cut", "copy", "paste"})
+        QVERIFY2(!m_window->button(QStringLiteral("tooMain"), QLatin1String(key))->isEnabled(),
+                 key);
+    QVERIFY(!m_window->action(QStringLiteral("mnuTag"))->isVisible());
+    newDocument();
+    for (const char *key : {"save", "cut", "copy", "paste"})
+        QVERIFY2(m_window->button(QStringLiteral("tooMain"), QLatin1String(key))->isEnabled(), key);
+    QVERIFY(m_window->action(QStringLiteral("mnuTag"))->isVisible());
+    m_window->documents().active()->close();
+    QTRY_VERIFY(!m_window->button(QStringLiteral("tooMain"), QStringLiteral("save"))->isEnabled());
+}
+
+void TestToolbars::menuShortcutsWinInTheEditor_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << QStringLiteral("mnuTATag(6)");
+    QTest::newRow("Ctrl+B") << int(Qt::Key_B) << QStringLiteral("mnuTATag(7)");
+    QTest::newRow("Ctrl+I") << int(Qt::Key_I) << QStringLiteral("mnuTATag(8)");
+    QTest::newRow("Ctrl+K") << int(Qt::Key_K) << QStringLiteral("mnuTATag(4)");
+    QTest::newRow("Ctrl+L") << int(Qt::Key_L) << QStringLiteral("mnuTATag(0)");
+    QTest::newRow("Ctrl+M") << int(Qt::Key_M) << QStringLiteral("mnuTATag(1)");
+    QTest::newRow("Ctrl+P") << int(Qt::Key_P) << QStringLiteral("mnuTATag(3)");
+}
+
+void TestToolbars::menuShortcutsWinInTheEditor() {
+    QFETCH(int, key);
+    QFETCH(QString, item);
+    FrmEditor *doc = newDocument();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    TxtEditor *editor = doc->txtEditor();
+    editor->setText(QStringLiteral("home"));
+    editor->selectAll();
+    editor->setFocus();
+    QTRY_VERIFY(editor->hasFocus());
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QSignalSpy ran(m_window->action(item), &QAction::triggered);
+    QTest::keyClick(editor, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(ran.count(), 1);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before")); // not copied
+    QCOMPARE(editor->Text(), QStringLiteral("home"));
+}
+
+void TestToolbars::insertKeysStillCopyAndPaste() {
+    FrmEditor *doc = newDocument();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    TxtEditor *editor = doc->txtEditor();
+    editor->setText(QStringLiteral("home"));
+    editor->selectAll();
+    editor->setFocus();
+    QTRY_VERIFY(editor->hasFocus());
+    QTest::keyClick(editor, Qt::Key_Insert, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("home"));
+    editor->setSelStart(4);
+    QTest::keyClick(editor, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(editor->Text(), QStringLiteral("homehome"));
+}
+
+void TestToolbars::mainToolbarRunsItsCommands() {
+    auto *bar = m_window->tooMain();
+    bar->widgetForAction(m_window->button(QStringLiteral("tooMain"), QStringLiteral("new")))
+        ->setFocus();
+    QTest::mouseClick(
+        bar->widgetForAction(m_window->button(QStringLiteral("tooMain"), QStringLiteral("new"))),
+        Qt::LeftButton);
+    QCOMPARE(m_window->documents().windows().size(), 1);
+    m_window->toomain_ButtonClick(QStringLiteral("NEW")); // the key is compared in lower case
+    QCOMPARE(m_window->documents().windows().size(), 2);
+    m_window->toomain_ButtonClick(QStringLiteral("nothing")); // matches no command: nothing happens
+    QCOMPARE(m_window->documents().windows().size(), 2);
+    bool shown = false;
+    whenModal([&](QWidget *modal) {
+        shown = modal->objectName() == QLatin1String("frmTip");
+        static_cast<QDialog *>(modal)->accept();
+    });
+    QTest::mouseClick(
+        bar->widgetForAction(m_window->button(QStringLiteral("tooMain"), QStringLiteral("tip"))),
+        Qt::LeftButton);
+    QVERIFY(shown);
+}
+
+void TestToolbars::aboutWindow() {
+    QCOMPARE(Version::label(3, 12), QStringLiteral("Version: 3.12"));
+    bool checked = false;
+    whenModal([&](QWidget *modal) {
+        QCOMPARE(modal->objectName(), QStringLiteral("frmAbout"));
+        QCOMPARE(modal->windowTitle(), QStringLiteral("About Tollivane"));
+        QCOMPARE(modal->findChild<QLabel *>(QStringLiteral("lblProduct"))->text(),
+                 QStringLiteral("Tollivane"));
+        QCOMPARE(modal->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(),
+                 QStringLiteral("Version: 3.0"));
+        QVERIFY(!modal->findChild<QLabel *>(QStringLiteral("lblCompanyName"))->text().isEmpty());
+        QVERIFY(!modal->findChild<QLabel *>(QStringLiteral("lblLegalCopyright"))->text().isEmpty());
+        QCOMPARE(modal->minimumSize(), modal->maximumSize()); // fixed size
+        auto *ok = modal->findChild<QPushButton *>(QStringLiteral("cmdOK"));
+        QCOMPARE(ok->text(), QStringLiteral("&Cool"));
+        QVERIFY(ok->isDefault());
+        checked = true;
+        QTest::keyClick(modal, Qt::Key_Escape); // Esc closes it like the button
+    });
+    m_window->action(QStringLiteral("mnuHAbout"))->trigger();
+    QVERIFY(checked);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestToolbars::tipsWindow() {
+    bool checked = false;
+    whenModal([&](QWidget *modal) {
+        QCOMPARE(modal->windowTitle(), QStringLiteral("Tips"));
+        auto *text = modal->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+        QVERIFY(text->toPlainText().startsWith(QStringLiteral("Some Tips:")));
+        QVERIFY(text->toPlainText().contains(QStringLiteral("one folder")));
+        QCOMPARE(text->document()->firstBlock().blockFormat().alignment(), Qt::AlignHCenter);
+        QCOMPARE(modal->minimumSize(), modal->maximumSize());
+        checked = true;
+        QTest::mouseClick(modal->findChild<QPushButton *>(QStringLiteral("cmdCool")),
+                          Qt::LeftButton);
+    });
+    m_window->action(QStringLiteral("mnuHHelp"))->trigger();
+    QVERIFY(checked);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+QTEST_MAIN(TestToolbars)
+#include "tst_toolbars.moc"
