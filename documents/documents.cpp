@@ -7,11 +7,29 @@
 #include "documents/frmeditor.h"
 #include "documents/txteditor.h"
 
+#include <QAction>
 #include <QMenu>
 
 Documents::Documents(AppContext &context, MainWindow *mainWindow)
     : QObject(mainWindow), m_context(context), m_main(mainWindow) {
     setObjectName(QStringLiteral("documents"));
+    connectCommands();
+}
+
+void Documents::connectCommands() {
+    auto on = [this](const QString &name, auto slot) {
+        connect(m_main->action(name), &QAction::triggered, this, slot);
+    };
+    on(QStringLiteral("mnuFOpen"), [this] { FileOpen(); });
+    on(QStringLiteral("mnuFSave"), [this] { FileSave(active()); });
+    on(QStringLiteral("mnuFSaveAs"), [this] { FileSaveAs(active()); });
+    for (int i = 1; i <= RecentFilesList::Size; ++i)
+        on(QStringLiteral("mnuFRecentFile(%1)").arg(i),
+           [this, i] { OpenFile(m_context.recent.caption(i)); });
+    on(QStringLiteral("mnuECut"), [this] { EditCut(); });
+    on(QStringLiteral("mnuECopy"), [this] { EditCopy(); });
+    on(QStringLiteral("mnuEPaste"), [this] { EditPaste(); });
+    on(QStringLiteral("mnuEDelete"), [this] { EditClear(); });
 }
 
 FrmEditor *Documents::FileNew() {
@@ -32,6 +50,7 @@ FrmEditor *Documents::FileNew() {
 FrmEditor *Documents::createWindow(int number) {
     auto *window = new FrmEditor(number);
     m_context.documents.set(number, window);
+    window->setCloseRequest([this](FrmEditor *closing) { return mayClose(closing); });
     TxtEditor *editor = window->txtEditor();
     editor->setMenuShortcutTest(
         [this](const QKeySequence &keys) { return m_main->isMenuShortcut(keys); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/pagetext.h"
+
 #include <QMdiSubWindow>
 #include <functional>
 
@@ -20,6 +22,8 @@ public:
 
     bool IsDirty = false;
     bool IsNew = false;
+    // How the page's file is written: its encoding and line ends as they were read.
+    PageFormat format;
 
     // Decides whether a close may go ahead (asking to save a changed page); unset, it may.
     void setCloseRequest(std::function<bool(FrmEditor *)> request) {

@@ -31,6 +31,10 @@ TxtEditor::TxtEditor(QWidget *parent) : QPlainTextEdit(parent) {
     setObjectName(QStringLiteral("txtEditor"));
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setContextMenuPolicy(Qt::CustomContextMenu);
+    // A scroll bar that came and went with the length of the text would change the width of
+    // the text, and a new width makes the layout build a line layout for every line of the
+    // page at once: for a long page that is most of the time and memory of opening it.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { emit rightClicked(viewport()->mapToGlobal(pos)); });
 }
@@ -71,7 +75,47 @@ QString TxtEditor::Text() const {
 }
 
 void TxtEditor::setText(const QString &text) {
-    setPlainText(text);
+    bool given = false;
+    loadText([&](QString &piece) {
+        if (given)
+            return false;
+        piece = text;
+        given = true;
+        return true;
+    });
+}
+
+void TxtEditor::loadText(const std::function<bool(QString &piece)> &next) {
+    // What setPlainText does, less its pass that sets one character format on the whole new
+    // text (the text carries no formats) and with the text taken piece by piece, so that a
+    // page read from a file is never held whole beside the document.
+    QTextDocument *doc = document();
+    bool changed = false;
+    const auto watch =
+        connect(doc, &QTextDocument::contentsChanged, this, [&changed] { changed = true; });
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor edit(doc);
+    edit.beginEditBlock();
+    doc->clear();
+    QTextCursor cursor(doc);
+    QString piece;
+    while (next(piece))
+        cursor.insertText(piece);
+    piece.clear();
+    edit.endEditBlock();
+    doc->setUndoRedoEnabled(undo);
+    disconnect(watch);
+    if (!changed) // an empty text for an empty one: still a write of the text
+        emit textChanged();
+    setTextCursor(QTextCursor(doc));
+    ensureCursorVisible();
+}
+
+void TxtEditor::forEachLine(const std::function<void(QStringView line)> &take) const {
+    const QTextDocument *doc = document();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        take(block.text());
 }
 
 QString TxtEditor::SelText() const {

@@ -25,6 +25,13 @@ public:
     void setSelFontName(const QString &name) override;
     void SetFocus() override;
 
+    // Replaces the whole text with the pieces that next() hands over, in order, as one change:
+    // one text-changed event, no undo step, the caret at the start. A piece must not end
+    // between the CR and the LF of one line break.
+    void loadText(const std::function<bool(QString &piece)> &next);
+    // Each line of the text without its line break, in order: Text without building it whole.
+    void forEachLine(const std::function<void(QStringView line)> &take) const;
+
     // Offsets of the contract to and from positions of the underlying document.
     int offsetOf(int position) const;
     int positionOf(int offset) const;

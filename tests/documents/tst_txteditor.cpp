@@ -20,6 +20,8 @@ private slots:
     void fontNameChangesDisplayNotText();
     void textChangedAndRightClickEvents();
     void menuShortcutsPassThrough();
+    void loadTextIsOneChangeWithoutUndo();
+    void linesComeOutWithoutBreaks();
 };
 
 void TestTxtEditor::textJoinsLinesWithCrLf_data() {
@@ -154,6 +156,10 @@ void TestTxtEditor::textChangedAndRightClickEvents() {
     editor.setText(QStringLiteral("x"));
     editor.setSelText(QStringLiteral("y"));
     QCOMPARE(changed.count(), 2);
+    TxtEditor empty;
+    QSignalSpy emptied(&empty, &QPlainTextEdit::textChanged);
+    empty.setText(QString());
+    QCOMPARE(emptied.count(), 1);
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     emit editor.customContextMenuRequested(QPoint(5, 5));
@@ -170,6 +176,42 @@ void TestTxtEditor::menuShortcutsPassThrough() {
     QApplication::sendEvent(&editor, &own);
     QVERIFY(!claimed.isAccepted()); // left to the menu
     QVERIFY(own.isAccepted());      // Ctrl+Insert still copies in the editor
+}
+
+void TestTxtEditor::loadTextIsOneChangeWithoutUndo() {
+    TxtEditor editor;
+    editor.setText(QStringLiteral("old text"));
+    editor.setSelStart(3);
+    editor.insertPlainText(QStringLiteral("typed"));
+    QVERIFY(editor.document()->isUndoAvailable());
+    QSignalSpy changed(&editor, &QPlainTextEdit::textChanged);
+    const QStringList pieces{QStringLiteral("<P>one\r\n"), QStringLiteral("two\n"),
+                             QStringLiteral("thr"), QStringLiteral("ee\r\n</P>")};
+    qsizetype next = 0;
+    editor.loadText([&](QString &piece) {
+        if (next == pieces.size())
+            return false;
+        piece = pieces[next++];
+        return true;
+    });
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(editor.Text(), QStringLiteral("<P>one\r\ntwo\r\nthree\r\n</P>"));
+    QCOMPARE(editor.SelStart(), 0);
+    QVERIFY(!editor.document()->isUndoAvailable()); // the old text cannot come back by undo
+    // Undo works again for what is typed afterwards.
+    editor.insertPlainText(QStringLiteral("x"));
+    QVERIFY(editor.document()->isUndoAvailable());
+    editor.undo();
+    QCOMPARE(editor.Text(), QStringLiteral("<P>one\r\ntwo\r\nthree\r\n</P>"));
+}
+
+void TestTxtEditor::linesComeOutWithoutBreaks() {
+    TxtEditor editor;
+    editor.setText(QStringLiteral("a\r\n\r\nb\u00A0c\r\n"));
+    QStringList lines;
+    editor.forEachLine([&](QStringView line) { lines << line.toString(); });
+    QCOMPARE(lines,
+             QStringList({QStringLiteral("a"), QString(), QStringLiteral("b\u00A0c"), QString()}));
 }
 
 QTEST_MAIN(TestTxtEditor)

@@ -1,0 +1,95 @@
+// Cut, Copy, Paste and Delete on the focused editing control of the active document.
+#include "app/appcontext.h"
+#include "app/procedure.h"
+#include "documents/documents.h"
+#include "documents/editbox.h"
+#include "documents/frmeditor.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+QString selectedText(QWidget *control) {
+    if (auto *box = dynamic_cast<EditBox *>(control))
+        return box->SelText();
+    if (auto *line = qobject_cast<QLineEdit *>(control))
+        return line->selectedText();
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(control))
+        return plain->textCursor().selectedText().replace(QChar::ParagraphSeparator,
+                                                          QStringLiteral("\r\n"));
+    return {};
+}
+
+bool readOnly(QWidget *control) {
+    if (auto *line = qobject_cast<QLineEdit *>(control))
+        return line->isReadOnly();
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(control))
+        return plain->isReadOnly();
+    return true;
+}
+
+// Replaces the selection, or inserts at the caret; the caret ends after the new text.
+void replaceSelection(QWidget *control, const QString &text) {
+    if (readOnly(control))
+        return;
+    if (auto *box = dynamic_cast<EditBox *>(control))
+        box->setSelText(text);
+    else if (auto *line = qobject_cast<QLineEdit *>(control))
+        line->insert(text);
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(control))
+        plain->insertPlainText(text);
+}
+} // namespace
+
+QWidget *Documents::editTarget() const {
+    FrmEditor *window = active();
+    if (!window)
+        return nullptr;
+    QWidget *focus = window->focusWidget();
+    if (auto *combo = qobject_cast<QComboBox *>(focus))
+        focus = combo->isEditable() ? combo->lineEdit() : nullptr;
+    if (qobject_cast<QLineEdit *>(focus) || qobject_cast<QPlainTextEdit *>(focus))
+        return focus;
+    return nullptr;
+}
+
+void Documents::EditCut() {
+    runProcedure(
+        m_context.services, QStringLiteral("EditCut"),
+        [&](Procedure &p) {
+            QWidget *control = editTarget();
+            if (!control || readOnly(control))
+                return;
+            p.step([&] { m_context.services.setClipboardText(selectedText(control)); });
+            p.step([&] { replaceSelection(control, QString()); });
+        },
+        Report::LocalBox);
+}
+
+void Documents::EditCopy() {
+    runProcedure(
+        m_context.services, QStringLiteral("EditCopy"),
+        [&](Procedure &p) {
+            if (QWidget *control = editTarget())
+                p.step([&] { m_context.services.setClipboardText(selectedText(control)); });
+        },
+        Report::LocalBox);
+}
+
+void Documents::EditPaste() {
+    runProcedure(
+        m_context.services, QStringLiteral("EditPaste"),
+        [&](Procedure &p) {
+            if (QWidget *control = editTarget())
+                p.step([&] { replaceSelection(control, m_context.services.clipboardText()); });
+        },
+        Report::LocalBox);
+}
+
+void Documents::EditClear() {
+    runProcedure(m_context.services, QStringLiteral("EditClear"), [&](Procedure &p) {
+        if (QWidget *control = editTarget())
+            p.step([&] { replaceSelection(control, QString()); });
+    });
+}

@@ -1,0 +1,165 @@
+// Opening, saving and closing pages, and the recent files.
+#include "app/appcontext.h"
+#include "app/mainwindow.h"
+#include "app/procedure.h"
+#include "documents/documents.h"
+#include "documents/frmeditor.h"
+#include "documents/pagefile.h"
+#include "documents/txteditor.h"
+
+#include <QFileInfo>
+
+namespace {
+const QString PageFilter =
+    QStringLiteral("Html Files (*.html; *.htm)|*.html; *.htm|All Files (*.*)|*.*");
+constexpr qint64 OpenLimit = 65000; // bytes; File Open refuses longer pages
+
+QStringList pathVariable(const QString &path) {
+    return {QStringLiteral("psPath"), path};
+}
+} // namespace
+
+void Documents::FileOpen() {
+    runProcedure(m_context.services, QStringLiteral("FileOpen"), [&](Procedure &p) {
+        CommonDialog &dialog = m_context.dlgCommon;
+        QString path;
+        if (!p.step([&] {
+                dialog.FileName.clear();
+                dialog.Filter = PageFilter;
+                dialog.InitDir = m_context.settings.gsAppPath;
+                dialog.ShowOpen();
+                path = dialog.FileName;
+            }))
+            return;
+        if (QFileInfo(path).size() > OpenLimit) {
+            m_context.services.messageBox({QStringLiteral("The file is too large to open."),
+                                           QStringLiteral("Tollivane"), Buttons::OK,
+                                           BoxIcon::None});
+            return;
+        }
+        OpenFile(path);
+    });
+}
+
+FrmEditor *Documents::OpenFile(const QString &path) {
+    return runProcedure<FrmEditor *>(
+        m_context.services, QStringLiteral("OpenFile"), nullptr, [&](Procedure &p) -> FrmEditor * {
+            p.setVariables([&] { return pathVariable(path); });
+            // The whole file is read once before anything is made, so that a file that
+            // cannot be read is reported with no window left behind.
+            PageFileReader reader;
+            if (!p.step([&] { reader.open(path); }))
+                return nullptr;
+            int n = 0;
+            if (!p.step([&] { n = m_context.documents.giFindFreeIndex(); }))
+                return nullptr;
+            FrmEditor *window = createWindow(n);
+            window->setCaption(path);
+            // Shown before the text goes in, so that the editor has its final width and the
+            // text is laid out once.
+            show(window);
+            bool again = false;
+            const bool read = p.step([&] {
+                if (again)
+                    reader.open(path);
+                again = true;
+                window->format = reader.format();
+                window->txtEditor()->loadText([&](QString &piece) { return reader.next(piece); });
+                reader.finish();
+            });
+            if (!read) {
+                // Half a page must never be saved over the whole one.
+                delete window;
+                return nullptr;
+            }
+            window->IsDirty = false;
+            if (m_context.recent.add(path))
+                m_main->showRecentFiles();
+            return window;
+        });
+}
+
+bool Documents::FileSave(FrmEditor *target) {
+    if (!target)
+        return false;
+    return runProcedure<bool>(m_context.services, QStringLiteral("FileSave"), false,
+                              [&](Procedure &) {
+                                  if (target->IsNew)
+                                      return FileSaveAs(target);
+                                  return gSaveAsFile(target, target->caption());
+                              });
+}
+
+bool Documents::FileSaveAs(FrmEditor *target) {
+    if (!target)
+        return false;
+    return runProcedure<bool>(
+        m_context.services, QStringLiteral("FileSaveAs"), false, [&](Procedure &p) {
+            QString name = target->IsNew ? QStringLiteral("Tollivane") + target->tag() +
+                                               QStringLiteral(".html")
+                                         : target->caption();
+            CommonDialog &dialog = m_context.dlgCommon;
+            if (!p.step([&] {
+                    dialog.FileName = name;
+                    dialog.Filter = PageFilter;
+                    dialog.InitDir = m_context.settings.gsAppPath;
+                    dialog.Flags = CommonDialog::OverwritePrompt;
+                    dialog.ShowSave();
+                    name = dialog.FileName;
+                    dialog.FileName.clear();
+                    dialog.Filter.clear();
+                }))
+                return false;
+            return gSaveAsFile(target, name);
+        });
+}
+
+bool Documents::gSaveAsFile(FrmEditor *target, const QString &path) {
+    if (!target)
+        return false;
+    return runProcedure<bool>(
+        m_context.services, QStringLiteral("gSaveAsFile"), false, [&](Procedure &p) {
+            p.setVariables([&] { return pathVariable(path); });
+            const TxtEditor *editor = target->txtEditor();
+            // Ignore after a failed write goes on without marking the page saved: it is not.
+            if (!p.step([&] {
+                    writePageFile(path, target->format,
+                                  [editor](const auto &sink) { editor->forEachLine(sink); });
+                }))
+                return false;
+            target->setCaption(path);
+            target->IsDirty = false;
+            target->IsNew = false;
+            return true;
+        });
+}
+
+int Documents::giSaveChangeMessage(const QString &name) {
+    return runProcedure<int>(
+        m_context.services, QStringLiteral("giSaveChangeMessage"), Answer::Cancel,
+        [&](Procedure &p) {
+            int answer = Answer::Cancel;
+            p.step([&] {
+                answer = m_context.services.messageBox(
+                    {QStringLiteral("Save changes to '    ") + name + QLatin1Char('\''),
+                     QStringLiteral("Hey you!"), Buttons::YesNoCancel, BoxIcon::None});
+            });
+            return answer;
+        },
+        Report::LocalBox);
+}
+
+bool Documents::mayClose(FrmEditor *window) {
+    if (!window->IsDirty)
+        return true;
+    switch (giSaveChangeMessage(window->caption())) {
+    case Answer::Yes:
+        // Always through the dialog, which offers the current path; this window, whichever
+        // is active.
+        return FileSaveAs(window);
+    case Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
