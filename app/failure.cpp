@@ -6,6 +6,8 @@ QString Err::description(int number) {
         return QStringLiteral("Key not found");
     case Overflow:
         return QStringLiteral("Overflow");
+    case SubscriptOutOfRange:
+        return QStringLiteral("Subscript out of range");
     case TypeMismatch:
         return QStringLiteral("Type mismatch");
     case BadRecord:

@@ -8,6 +8,7 @@
 namespace Err {
 constexpr int KeyNotFound = 5;
 constexpr int Overflow = 6;
+constexpr int SubscriptOutOfRange = 9;
 constexpr int TypeMismatch = 13;
 constexpr int BadRecord = 52;
 constexpr int FileNotFound = 53;

@@ -9,6 +9,7 @@
 #include "browser/dirfill.h"
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
+#include "tags/tagcommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,6 +45,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     buildMenus();
     buildPanels();
     m_documents = new Documents(context, this);
+    m_tagCommands = new TagCommands(context, this);
     connect(action(QStringLiteral("mnuFNew")), &QAction::triggered, m_documents,
             &Documents::FileNew);
     connect(action(QStringLiteral("mnuFClose")), &QAction::triggered, this, [this] {
@@ -82,6 +84,11 @@ void MainWindow::LoadTheForm() {
                 gDirFill(m_context.settings.gsAppPath + QStringLiteral("AniGifs/*.gif"));
             names.sort(Qt::CaseInsensitive);
             m_cboIcon->addItems(names);
+        });
+        p.step([&] {
+            ThisScript = clsScript();
+            ThisScript.ReadScript(m_context.services, m_context.settings.gsAppPath,
+                                  [this](const QString &key) { m_cboTag->addItem(key); });
         });
         p.step([&] { QDir::setCurrent(m_context.settings.gsAppPath); });
         p.step([&] { m_context.documents.reset(); });
@@ -185,7 +192,8 @@ void MainWindow::showRecentFiles() {
     for (int i = 1; i <= RecentFilesList::Size; ++i) {
         QAction *entry = action(QStringLiteral("mnuFRecentFile(%1)").arg(i));
         const QString caption = m_context.recent.caption(i);
-        entry->setText(caption);
+        entry->setText(
+            QString(caption).replace(QLatin1Char('&'), QLatin1String("&&"))); // no access key
         entry->setVisible(!caption.isEmpty());
         any = any || !caption.isEmpty();
     }

@@ -4,8 +4,11 @@
 #include <QIcon>
 #include <QMainWindow>
 
+#include "tags/script.h"
+
 class AppContext;
 class Documents;
+class TagCommands;
 class DocumentArea;
 class TwipsPanel;
 class QAction;
@@ -30,6 +33,7 @@ public:
 
     AppContext &context() const { return m_context; }
     Documents &documents() const { return *m_documents; }
+    TagCommands &tagCommands() const { return *m_tagCommands; }
     DocumentArea *documentArea() const { return m_area; }
 
     // A menu entry by its name (mnuFNew, mnuTATag(6), ...).
@@ -45,6 +49,8 @@ public:
     QMenu *mnuEdit() const { return m_mnuEdit; }
     // The index of the visible tag toolbar page.
     int giToolBar = 0;
+    // The tag library, read from the tag file at start-up.
+    clsScript ThisScript;
 
     // True while a document window is active: the document commands are on.
     bool documentActive() const;
@@ -92,6 +98,7 @@ private:
     AppContext &m_context;
     DocumentArea *m_area;
     Documents *m_documents = nullptr;
+    TagCommands *m_tagCommands = nullptr;
     QHash<QString, QAction *> m_actions;
     QHash<QString, QIcon> m_imgIcon;
     QMenu *m_mnuEdit = nullptr;

@@ -73,7 +73,9 @@ void MainWindow::buildMenus() {
 
     QMenu *tools = menu(QStringLiteral("mnuTool"), QStringLiteral("&Tools"));
     disabled(addEntry(tools, QStringLiteral("mnuTTest"), QStringLiteral("&Test Page"), Qt::Key_F5));
-    hidden(disabled(addEntry(tools, QStringLiteral("mnuTTag"), QStringLiteral("Tags Tool &Box"))));
+    // Shown, so that the tag list window can be reached; on only while a document is active.
+    disabled(addEntry(tools, QStringLiteral("mnuTTag"), QStringLiteral("Tags Tool &Box")))
+        ->setCheckable(true);
     addEntry(tools, QStringLiteral("mnuTSep0"), QStringLiteral("-"));
     addEntry(tools, QStringLiteral("mnuTPreference"), QStringLiteral("&Preferences..."));
 
@@ -107,7 +109,8 @@ void MainWindow::fillWindowMenu() {
     auto *group = new QActionGroup(m_mnuWindow);
     for (qsizetype i = 0; i < windows.size(); ++i) {
         QMdiSubWindow *window = windows[i];
-        QString caption = window->windowTitle();
+        auto *document = qobject_cast<FrmEditor *>(window);
+        QString caption = document ? document->caption() : window->windowTitle();
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));
         QAction *entry =
             m_mnuWindow->addAction(i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(caption)

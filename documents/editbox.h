@@ -15,6 +15,10 @@ public:
     virtual void setSelText(const QString &text) = 0;
     virtual int SelStart() const = 0;
     virtual void setSelStart(int position) = 0;
+    // Puts before in front of the selection and after behind it, in one edit; the caret ends
+    // after the former selection (before after), nothing selected. With nothing selected
+    // both go in at the caret, which ends between them.
+    virtual void wrapSelection(const QString &before, const QString &after) = 0;
     // A "{...}" fragment whose only control word is \par, inserted like setSelText.
     virtual void setSelRTF(const QString &fragment) = 0;
     virtual QString SelFontName() const = 0;

@@ -140,6 +140,23 @@ void TxtEditor::setSelStart(int position) {
     setTextCursor(cursor);
 }
 
+void TxtEditor::wrapSelection(const QString &before, const QString &after) {
+    // The selection itself is never taken out and written back: on a long selection that
+    // would cost far more than the two insertions, and one edit is one undo step.
+    QTextCursor cursor = textCursor();
+    const int start = cursor.selectionStart();
+    const int length = cursor.selectionEnd() - start;
+    cursor.beginEditBlock();
+    cursor.setPosition(start);
+    cursor.insertText(before);
+    const int caret = cursor.position() + length;
+    cursor.setPosition(caret);
+    cursor.insertText(after);
+    cursor.endEditBlock();
+    cursor.setPosition(caret);
+    setTextCursor(cursor);
+}
+
 void TxtEditor::setSelRTF(const QString &fragment) {
     setSelText(textOfRtfFragment(fragment));
 }

@@ -20,6 +20,7 @@ public:
     void setSelText(const QString &text) override;
     int SelStart() const override;
     void setSelStart(int position) override;
+    void wrapSelection(const QString &before, const QString &after) override;
     void setSelRTF(const QString &fragment) override;
     QString SelFontName() const override;
     void setSelFontName(const QString &name) override;

@@ -302,7 +302,7 @@ void TestToolbars::menuTree() {
         {"mnuTATag(7)", "Bold", "Ctrl+B", true, true},
         {"mnuTATag(8)", "Italics", "Ctrl+I", true, true},
         {"mnuTTest", "&Test Page", "F5", false, true},
-        {"mnuTTag", "Tags Tool &Box", "", false, false},
+        {"mnuTTag", "Tags Tool &Box", "", false, true},
         {"mnuTPreference", "&Preferences...", "", true, true},
         {"mnuWCascade", "&Cascade", "", false, true},
         {"mnuWTileHorizontally", "Tile &Horizontally", "", false, true},
@@ -373,7 +373,6 @@ void TestToolbars::menuShortcutsWinInTheEditor() {
     QTest::keyClick(editor, Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(ran.count(), 1);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before")); // not copied
-    QCOMPARE(editor->Text(), QStringLiteral("home"));
 }
 
 void TestToolbars::insertKeysStillCopyAndPaste() {

@@ -61,9 +61,11 @@ protected:
     QString lastMessage() const {
         return m_ui->shown.isEmpty() ? QString() : m_ui->shown.last().request.text;
     }
+    // The path a recent-files entry shows (its caption escapes "&" as "&&").
     QString recentEntry(int i) const {
         QAction *entry = action(QStringLiteral("mnuFRecentFile(%1)").arg(i));
-        return entry->isVisible() ? entry->text() : QString();
+        return entry->isVisible() ? entry->text().replace(QStringLiteral("&&"), QStringLiteral("&"))
+                                  : QString();
     }
 
     TestSettings m_env;

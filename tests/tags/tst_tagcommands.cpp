@@ -1,0 +1,251 @@
+// The tag toolbars, the tag box, the Tags menu and the tag list window, driven through the
+// real main window with the shipped tag library.
+#include "app/appcontext.h"
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "documents/documents.h"
+#include "documents/frmeditor.h"
+#include "documents/txteditor.h"
+#include "scriptedservices.h"
+#include "tags/snippets.h"
+#include "tags/tagcommands.h"
+#include "tags/taglist.h"
+#include "testenv.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QToolBar>
+
+class TestTagCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void libraryFillsTheTagBox();
+    void nothingHappensWithoutADocument();
+    void boldTheSameFromEveryPath_data();
+    void boldTheSameFromEveryPath();
+    void tagBoxEntryIsAlwaysALibraryKey();
+    void missingKey();
+    void colourButton();
+    void snippetButtons_data();
+    void snippetButtons();
+    void dialogKeysDoNothingYet();
+    void tagListWindow();
+
+private:
+    FrmEditor *newDocumentWithHomeSelected();
+    void click(const QString &toolbar, const QString &key);
+    TxtEditor *editor() { return m_window->documents().active()->txtEditor(); }
+
+    TestSettings m_env;
+    ScriptedServices *m_ui = nullptr;
+    AppContext *m_context = nullptr;
+    MainWindow *m_window = nullptr;
+};
+
+void TestTagCommands::init() {
+    m_env.clear();
+    m_ui = new ScriptedServices;
+    m_context = new AppContext(*m_ui);
+    m_window = Main(*m_context);
+    m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestTagCommands::cleanup() {
+    delete m_window;
+    QVERIFY2(m_ui->unexpected.isEmpty(), qPrintable(m_ui->unexpected.join(QLatin1Char('\n'))));
+    delete m_context;
+    delete m_ui;
+}
+
+FrmEditor *TestTagCommands::newDocumentWithHomeSelected() {
+    m_window->action(QStringLiteral("mnuFNew"))->trigger();
+    FrmEditor *doc = m_window->documents().active();
+    doc->txtEditor()->setText(QStringLiteral("go home now"));
+    QTextCursor c = doc->txtEditor()->textCursor();
+    c.setPosition(3);
+    c.setPosition(7, QTextCursor::KeepAnchor);
+    doc->txtEditor()->setTextCursor(c);
+    return doc;
+}
+
+void TestTagCommands::click(const QString &toolbar, const QString &key) {
+    QAction *button = m_window->button(toolbar, key);
+    QVERIFY2(button, qPrintable(key));
+    QWidget *widget = m_window->findChild<QToolBar *>(toolbar)->widgetForAction(button);
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void TestTagCommands::libraryFillsTheTagBox() {
+    QComboBox *box = m_window->cboTag();
+    QVERIFY(box->count() > 20);
+    QCOMPARE(box->count(), m_window->ThisScript.count());
+    QCOMPARE(box->currentIndex(), 0); // start-up selects the first entry
+    QVERIFY(m_ui->shown.isEmpty());
+}
+
+void TestTagCommands::nothingHappensWithoutADocument() {
+    for (const char *key : {"quickstart", "color", "href", "title"})
+        click(QStringLiteral("tooTool(5)"), QLatin1String(key));
+    click(QStringLiteral("tooTool(1)"), QStringLiteral("bold"));
+    click(QStringLiteral("tooTool(3)"), QStringLiteral("clock"));
+    emit m_window->cboTag()->activated(0);
+    m_window->action(QStringLiteral("mnuTATag(7)"))->trigger(); // a live shortcut of a hidden menu
+    QVERIFY(m_ui->shown.isEmpty());
+    QVERIFY(m_window->documents().windows().isEmpty());
+}
+
+void TestTagCommands::boldTheSameFromEveryPath_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("toolbar") << QStringLiteral("toolbar");
+    QTest::newRow("menu") << QStringLiteral("menu");
+    QTest::newRow("tag box") << QStringLiteral("box");
+    QTest::newRow("Ctrl+B") << QStringLiteral("keys");
+}
+
+void TestTagCommands::boldTheSameFromEveryPath() {
+    QFETCH(QString, path);
+    FrmEditor *doc = newDocumentWithHomeSelected();
+    if (path == QLatin1String("toolbar")) {
+        click(QStringLiteral("tooTool(1)"), QStringLiteral("bold"));
+    } else if (path == QLatin1String("menu")) {
+        m_window->action(QStringLiteral("mnuTATag(7)"))->trigger();
+    } else if (path == QLatin1String("box")) {
+        const int index = m_window->cboTag()->findText(QStringLiteral("bold"));
+        QVERIFY(index >= 0);
+        m_window->cboTag()->setCurrentIndex(index);
+        emit m_window->cboTag()->activated(index);
+    } else {
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        doc->txtEditor()->setFocus();
+        QTest::keyClick(doc->txtEditor(), Qt::Key_B, Qt::ControlModifier);
+    }
+    QCOMPARE(doc->txtEditor()->Text(), QStringLiteral("go <B>home</B> now"));
+    QCOMPARE(doc->txtEditor()->SelStart(), 10); // right after home, before </B>
+    QVERIFY(!doc->txtEditor()->textCursor().hasSelection());
+    QVERIFY(doc->IsDirty);
+}
+
+void TestTagCommands::tagBoxEntryIsAlwaysALibraryKey() {
+    m_window->ThisScript.Add(QStringLiteral("href"), QStringLiteral("<a href=x>"),
+                             QStringLiteral("</a>"), QString(), 0, 1);
+    m_window->cboTag()->addItem(QStringLiteral("href"));
+    newDocumentWithHomeSelected();
+    const int index = m_window->cboTag()->count() - 1;
+    emit m_window->cboTag()->activated(index);
+    QCOMPARE(editor()->Text(), QStringLiteral("go <A HREF=X>home</A> now"));
+}
+
+void TestTagCommands::missingKey() {
+    m_window->ThisScript.RemoveHtmlTag(QStringLiteral("bold"));
+    newDocumentWithHomeSelected();
+    m_ui->answers << Answer::OK;
+    click(QStringLiteral("tooTool(1)"), QStringLiteral("bold"));
+    QCOMPARE(m_ui->titles(), QStringList{QStringLiteral("tooTool_ButtonClick")});
+    QCOMPARE(m_ui->shown[0].request.buttons, Buttons::OKCancel);
+    QVERIFY(m_ui->shown[0].request.text.contains(QStringLiteral("bold")));
+    // The menu and the tag box stay quiet and insert nothing.
+    m_window->action(QStringLiteral("mnuTATag(7)"))->trigger();
+    m_window->cboTag()->addItem(QStringLiteral("no such key"));
+    emit m_window->cboTag()->activated(m_window->cboTag()->count() - 1);
+    QCOMPARE(editor()->Text(), QStringLiteral("go home now"));
+    QCOMPARE(m_ui->shown.size(), 1);
+}
+
+void TestTagCommands::colourButton() {
+    newDocumentWithHomeSelected();
+    m_ui->colors << std::nullopt; // Cancel: nothing, and no message
+    click(QStringLiteral("tooTool(5)"), QStringLiteral("color"));
+    QCOMPARE(editor()->Text(), QStringLiteral("go home now"));
+    m_ui->colors << 0x000000FFu;
+    click(QStringLiteral("tooTool(5)"), QStringLiteral("color"));
+    QCOMPARE(editor()->Text(), QStringLiteral("go #FF0000 now"));
+    QCOMPARE(editor()->SelStart(), 10);
+    QVERIFY(m_ui->shown.isEmpty());
+}
+
+void TestTagCommands::snippetButtons_data() {
+    QTest::addColumn<QString>("toolbar");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("number");
+    QTest::newRow("clock") << QStringLiteral("tooTool(3)") << QStringLiteral("clock")
+                           << int(SnippetSet::Java) << 4;
+    QTest::newRow("goto box") << QStringLiteral("tooTool(3)") << QStringLiteral("goto box")
+                              << int(SnippetSet::Java) << 10;
+    QTest::newRow("hotbutton") << QStringLiteral("tooTool(4)") << QStringLiteral("hotbutton")
+                               << int(SnippetSet::HotStuff) << 10;
+    QTest::newRow("hottable") << QStringLiteral("tooTool(4)") << QStringLiteral("hottable")
+                              << int(SnippetSet::HotStuff) << 1;
+}
+
+void TestTagCommands::snippetButtons() {
+    QFETCH(QString, toolbar);
+    QFETCH(QString, key);
+    QFETCH(int, set);
+    QFETCH(int, number);
+    newDocumentWithHomeSelected();
+    const QString snippet = snippetText(SnippetSet(set), number);
+    QVERIFY(!snippet.isEmpty());
+    const QString before = editor()->SelFontName();
+    click(toolbar, key);
+    QCOMPARE(editor()->Text(), QStringLiteral("go ") + snippet + QStringLiteral(" now"));
+    QCOMPARE(editor()->SelStart(), 3 + int(snippet.size()));
+    QCOMPARE(editor()->SelFontName(), before); // what is typed next shows as before
+}
+
+void TestTagCommands::dialogKeysDoNothingYet() {
+    newDocumentWithHomeSelected();
+    for (const char *key : {"quickstart", "href", "image"})
+        click(QStringLiteral("tooTool(5)"), QLatin1String(key));
+    m_window->action(QStringLiteral("mnuTATag(0)"))->trigger(); // Links
+    QCOMPARE(editor()->Text(), QStringLiteral("go home now"));
+    QVERIFY(m_ui->shown.isEmpty());
+}
+
+void TestTagCommands::tagListWindow() {
+    QAction *item = m_window->action(QStringLiteral("mnuTTag"));
+    QVERIFY(item->isVisible());
+    QVERIFY(!item->isEnabled()); // only while a document is active
+    newDocumentWithHomeSelected();
+    QVERIFY(item->isEnabled());
+    for (int round = 0; round < 2; ++round) {
+        item->trigger();
+        frmTagList *window = m_window->tagCommands().tagList();
+        QVERIFY(window);
+        QVERIFY(item->isChecked());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Tags"));
+        SimpleCombo *list = window->cboTagList();
+        QCOMPARE(list->count(), m_window->cboTag()->count()); // each key once, also the second time
+        for (int i = 1; i < list->count(); ++i)
+            QVERIFY(list->itemText(i - 1).compare(list->itemText(i), Qt::CaseInsensitive) <= 0);
+        item->trigger(); // closes it
+        QTRY_VERIFY(!m_window->tagCommands().tagList());
+        QVERIFY(!item->isChecked());
+    }
+    item->trigger();
+    SimpleCombo *list = m_window->tagCommands().tagList()->cboTagList();
+    QListWidgetItem *bold =
+        list->list()->findItems(QStringLiteral("bold"), Qt::MatchExactly).value(0);
+    QVERIFY(bold);
+    emit list->list()->itemDoubleClicked(bold);
+    QCOMPARE(editor()->Text(), QStringLiteral("go <B>home</B> now"));
+    // Typing in the edit field finds the entry.
+    QTest::keyClicks(list->edit(), QStringLiteral("ITA"));
+    QCOMPARE(list->list()->currentItem()->text(), QStringLiteral("italics"));
+
+    m_ui->answers << Answer::No; // do not save the changes
+    m_window->documents().active()->close();
+    QTRY_VERIFY(m_window->documents().windows().isEmpty());
+    emit list->list()->itemDoubleClicked(bold); // no document: nothing happens
+    QCOMPARE(m_ui->shown.size(), 1);
+}
+
+QTEST_MAIN(TestTagCommands)
+#include "tst_tagcommands.moc"
