@@ -66,7 +66,10 @@ int QtServices::messageBox(const MessageRequest &request) {
         buttons |= c.button;
     box.setStandardButtons(buttons);
     box.setDefaultButton(choices.first().button); // the first button is the default
+    // The arrow while the box waits for an answer, whatever the procedure behind it shows.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
     box.exec();
+    QApplication::restoreOverrideCursor();
     const auto clicked = box.standardButton(box.clickedButton());
     for (const Choice &c : choices)
         if (c.button == clicked)

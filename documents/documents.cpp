@@ -49,6 +49,7 @@ FrmEditor *Documents::FileNew() {
 
 FrmEditor *Documents::createWindow(int number) {
     auto *window = new FrmEditor(number);
+    window->setWindowIcon(m_main->windowIcon());
     m_context.documents.set(number, window);
     window->setCloseRequest([this](FrmEditor *closing) { return mayClose(closing); });
     TxtEditor *editor = window->txtEditor();
@@ -61,6 +62,11 @@ FrmEditor *Documents::createWindow(int number) {
 }
 
 void Documents::show(FrmEditor *window) {
+    // A new window takes two thirds of the area, enough to work in, and leaves the others
+    // in view.
+    const QSize area = m_main->documentArea()->viewport()->size();
+    if (area.width() > 300)
+        window->resize(area * 2 / 3);
     window->show();
     m_main->documentArea()->setActiveSubWindow(window);
     window->txtEditor()->setFocus();

@@ -18,6 +18,11 @@ FrmEditor::FrmEditor(int number, QWidget *parent)
     connect(m_editor, &QPlainTextEdit::textChanged, this, [this] { IsDirty = true; });
 }
 
+void FrmEditor::setCaption(const QString &caption) {
+    m_caption = caption;
+    setWindowTitle(QString(caption).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+}
+
 void FrmEditor::closeEvent(QCloseEvent *event) {
     if (m_closeRequest && !m_closeRequest(this)) {
         event->ignore();

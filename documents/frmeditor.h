@@ -17,8 +17,10 @@ public:
     TxtEditor *txtEditor() const { return m_editor; }
     int number() const { return m_number; }
     QString tag() const { return QString::number(m_number); }
-    QString caption() const { return windowTitle(); }
-    void setCaption(const QString &caption) { setWindowTitle(caption); }
+    QString caption() const { return m_caption; }
+    // The title bar shows the caption as it stands: a "[*]" in a path is not taken for the
+    // title's changed-mark placeholder.
+    void setCaption(const QString &caption);
 
     bool IsDirty = false;
     bool IsNew = false;
@@ -39,5 +41,6 @@ protected:
 private:
     TxtEditor *m_editor;
     int m_number;
+    QString m_caption;
     std::function<bool(FrmEditor *)> m_closeRequest;
 };

@@ -35,6 +35,7 @@ private slots:
     void windowMenuArrangesAndListsDocuments();
     void ctrlF4ClosesTheDocumentFromTheEditor();
     void documentNumbersOverflowIsReported();
+    void pathsShowAsTheyStand();
 
 private:
     MainWindow *start();
@@ -301,6 +302,22 @@ void TestMainWindow::documentNumbersOverflowIsReported() {
     QVERIFY(m_window->documents().windows().isEmpty());
     QCOMPARE(m_ui->shown.size(), 1);
     QVERIFY(m_ui->clipboard.contains(QStringLiteral("   Procedure:   FileNew\r   Number:   6\r")));
+}
+
+// Characters that titles and menus would take for markup: the changed-mark placeholder and
+// the access-key ampersand.
+void TestMainWindow::pathsShowAsTheyStand() {
+    QSettings store;
+    store.setValue(QStringLiteral("Recent Files/RecentFile1"),
+                   QStringLiteral("/site/Tom & Jerry.html"));
+    store.sync();
+    start();
+    QCOMPARE(m_window->action(QStringLiteral("mnuFRecentFile(1)"))->text(),
+             QStringLiteral("/site/Tom && Jerry.html"));
+    FrmEditor *doc = fileNew();
+    doc->setCaption(QStringLiteral("/site/a[*]b.html"));
+    QCOMPARE(doc->caption(), QStringLiteral("/site/a[*]b.html"));
+    QCOMPARE(doc->windowTitle(), QStringLiteral("/site/a[*][*]b.html")); // shown as "[*]"
 }
 
 QTEST_MAIN(TestMainWindow)
