@@ -3,6 +3,7 @@
 #include "app/appcontext.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "benchutil.h"
 #include "documents/txteditor.h"
 #include "scriptedservices.h"
 #include "testenv.h"
@@ -10,39 +11,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
-#include <algorithm>
-#include <cstdio>
-#include <functional>
-#include <vector>
 
-namespace {
-double medianMs(int runs, const std::function<void()> &prepare, const std::function<void()> &work) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-void report(const char *what, double ms, const char *goal) {
-    std::printf("%-48s %10.3f ms   (goal %s)\n", what, ms, goal);
-}
-
-QString page(qsizetype bytes) {
-    const QString line =
-        QStringLiteral("<P>Some text of a hand-written page, with a <B>tag</B> or two.</P>\r\n");
-    QString text;
-    text.reserve(bytes + line.size());
-    while (text.size() < bytes)
-        text += line;
-    return text;
-}
-} // namespace
+using bench::medianMs;
+using bench::page;
+using bench::report;
 
 int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));

@@ -1,6 +1,7 @@
 // Speed of the tag engine: reading a large tag library, and inserting a tag around a large
 // selection in a large page. Run: ./dev bench
 // Prints one line per measurement: the median of several runs, in milliseconds.
+#include "benchutil.h"
 #include "documents/txteditor.h"
 #include "scriptedservices.h"
 #include "tags/htmltag.h"
@@ -18,32 +19,9 @@
 #include <vector>
 
 namespace {
-double medianMs(int runs, const std::function<void()> &prepare, const std::function<void()> &work) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-void report(const char *what, double ms, const char *goal) {
-    std::printf("%-48s %10.3f ms   (goal %s)\n", what, ms, goal);
-}
-
-QString page(qsizetype bytes) {
-    const QString line =
-        QStringLiteral("<P>Some text of a hand-written page, with a <B>tag</B> or two.</P>\r\n");
-    QString text;
-    text.reserve(bytes + line.size());
-    while (text.size() < bytes)
-        text += line;
-    return text;
-}
+using bench::medianMs;
+using bench::page;
+using bench::report;
 
 QByteArray tagFile(int records) {
     QByteArray bytes;

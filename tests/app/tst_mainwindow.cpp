@@ -7,8 +7,7 @@
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
 #include "documents/txteditor.h"
-#include "scriptedservices.h"
-#include "testenv.h"
+#include "mainwindowfixture.h"
 
 #include <QAction>
 #include <QMenu>
@@ -17,11 +16,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public MainWindowFixture {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
+    void init() { prepare(); }
+    void cleanup() { tearDown(); }
     void startsMaximisedWithNothingOpen();
     void fileNewNumbersDocumentsAndSwitchesCommands();
     void typingMarksTheDocumentChanged();
@@ -38,42 +37,9 @@ private slots:
     void pathsShowAsTheyStand();
 
 private:
-    MainWindow *start();
-    FrmEditor *fileNew();
-    void trigger(const char *name) { m_window->action(QLatin1String(name))->trigger(); }
     bool enabled(const char *name) { return m_window->action(QLatin1String(name))->isEnabled(); }
     bool visible(const char *name) { return m_window->action(QLatin1String(name))->isVisible(); }
-
-    TestSettings m_env;
-    ScriptedServices *m_ui = nullptr;
-    AppContext *m_context = nullptr;
-    MainWindow *m_window = nullptr;
 };
-
-void TestMainWindow::init() {
-    m_env.clear();
-    m_ui = new ScriptedServices;
-    m_context = new AppContext(*m_ui);
-}
-
-void TestMainWindow::cleanup() {
-    delete m_window;
-    m_window = nullptr;
-    QVERIFY2(m_ui->unexpected.isEmpty(), qPrintable(m_ui->unexpected.join(QLatin1Char('\n'))));
-    delete m_context;
-    delete m_ui;
-}
-
-MainWindow *TestMainWindow::start() {
-    m_window = Main(*m_context);
-    m_window->setAttribute(Qt::WA_DeleteOnClose, false); // the test deletes it
-    return m_window;
-}
-
-FrmEditor *TestMainWindow::fileNew() {
-    trigger("mnuFNew");
-    return m_window->documents().active();
-}
 
 void TestMainWindow::startsMaximisedWithNothingOpen() {
     start();

@@ -10,8 +10,8 @@
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
 #include "documents/txteditor.h"
+#include "mainwindowfixture.h"
 #include "scriptedservices.h"
-#include "testenv.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,11 +28,11 @@
 #include <QTimer>
 #include <QToolBar>
 
-class TestToolbars : public QObject {
+class TestToolbars : public MainWindowFixture {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup();
+    void cleanup() { tearDown(); }
     void controlsStandInTheirPlaces();
     void resizeKeepsTestButtonAtTheRight();
     void draggingTheSeparatorResizesTheFilePanel();
@@ -51,37 +51,15 @@ private slots:
     void tipsWindow();
 
 private:
-    FrmEditor *newDocument();
     // Runs body as soon as a modal window is up, then lets exec() return.
     void whenModal(const std::function<void(QWidget *)> &body);
-
-    TestSettings m_env;
-    ScriptedServices *m_ui = nullptr;
-    AppContext *m_context = nullptr;
-    MainWindow *m_window = nullptr;
 };
 
 void TestToolbars::init() {
-    m_env.clear();
-    m_ui = new ScriptedServices;
-    m_context = new AppContext(*m_ui);
-    m_window = Main(*m_context);
-    m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+    startUp();
     m_window->showNormal();
     m_window->resize(1024, 700);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
-}
-
-void TestToolbars::cleanup() {
-    delete m_window;
-    QVERIFY2(m_ui->unexpected.isEmpty(), qPrintable(m_ui->unexpected.join(QLatin1Char('\n'))));
-    delete m_context;
-    delete m_ui;
-}
-
-FrmEditor *TestToolbars::newDocument() {
-    m_window->action(QStringLiteral("mnuFNew"))->trigger();
-    return m_window->documents().active();
 }
 
 void TestToolbars::whenModal(const std::function<void(QWidget *)> &body) {
@@ -337,7 +315,7 @@ void TestToolbars::nothingOpenLeavesOnlyTheFileCommands() {
         QVERIFY2(!m_window->button(QStringLiteral("tooMain"), QLatin1String(key))->isEnabled(),
                  key);
     QVERIFY(!m_window->action(QStringLiteral("mnuTag"))->isVisible());
-    newDocument();
+    fileNew();
     for (const char *key : {"save", "cut", "copy", "paste"})
         QVERIFY2(m_window->button(QStringLiteral("tooMain"), QLatin1String(key))->isEnabled(), key);
     QVERIFY(m_window->action(QStringLiteral("mnuTag"))->isVisible());
@@ -360,7 +338,7 @@ void TestToolbars::menuShortcutsWinInTheEditor_data() {
 void TestToolbars::menuShortcutsWinInTheEditor() {
     QFETCH(int, key);
     QFETCH(QString, item);
-    FrmEditor *doc = newDocument();
+    FrmEditor *doc = fileNew();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
     TxtEditor *editor = doc->txtEditor();
@@ -376,7 +354,7 @@ void TestToolbars::menuShortcutsWinInTheEditor() {
 }
 
 void TestToolbars::insertKeysStillCopyAndPaste() {
-    FrmEditor *doc = newDocument();
+    FrmEditor *doc = fileNew();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
     TxtEditor *editor = doc->txtEditor();

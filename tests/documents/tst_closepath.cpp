@@ -1,10 +1,10 @@
 // Closing document windows: the question about unsaved changes, its answers, and program exit
 // asking about each changed document in turn.
-#include "documentsfixture.h"
+#include "mainwindowfixture.h"
 
 #include <QDir>
 
-class TestClosePath : public DocumentsFixture {
+class TestClosePath : public MainWindowFixture {
     Q_OBJECT
 private slots:
     void init() { startUp(); }

@@ -1,6 +1,6 @@
 // Cut, Copy, Paste and Delete from the Edit menu, on whichever editing control of the active
 // document has the focus, through the clipboard of the services.
-#include "documentsfixture.h"
+#include "mainwindowfixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -30,7 +30,7 @@ QString textOf(QWidget *control) {
 }
 } // namespace
 
-class TestEditCommands : public DocumentsFixture {
+class TestEditCommands : public MainWindowFixture {
     Q_OBJECT
 private slots:
     void init() { startUp(); }

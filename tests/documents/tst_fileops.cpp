@@ -1,6 +1,6 @@
 // Opening and saving pages through the real main window: the dialogs, the bytes on disk, the
 // captions and marks, the recent files, and every way a file can fail to be read or written.
-#include "documentsfixture.h"
+#include "mainwindowfixture.h"
 
 #include <QDir>
 #include <csignal>
@@ -53,7 +53,7 @@ private:
 const QString HtmlFilter = QStringLiteral("Html Files (*.html; *.htm) (*.html *.htm)");
 } // namespace
 
-class TestFileOps : public DocumentsFixture {
+class TestFileOps : public MainWindowFixture {
     Q_OBJECT
 private slots:
     void init() { startUp(); }

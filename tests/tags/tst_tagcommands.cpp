@@ -6,11 +6,11 @@
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
 #include "documents/txteditor.h"
+#include "mainwindowfixture.h"
 #include "scriptedservices.h"
 #include "tags/snippets.h"
 #include "tags/tagcommands.h"
 #include "tags/taglist.h"
-#include "testenv.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -19,11 +19,11 @@
 #include <QTest>
 #include <QToolBar>
 
-class TestTagCommands : public QObject {
+class TestTagCommands : public MainWindowFixture {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup();
+    void cleanup() { tearDown(); }
     void libraryFillsTheTagBox();
     void nothingHappensWithoutADocument();
     void boldTheSameFromEveryPath_data();
@@ -40,27 +40,11 @@ private:
     FrmEditor *newDocumentWithHomeSelected();
     void click(const QString &toolbar, const QString &key);
     TxtEditor *editor() { return m_window->documents().active()->txtEditor(); }
-
-    TestSettings m_env;
-    ScriptedServices *m_ui = nullptr;
-    AppContext *m_context = nullptr;
-    MainWindow *m_window = nullptr;
 };
 
 void TestTagCommands::init() {
-    m_env.clear();
-    m_ui = new ScriptedServices;
-    m_context = new AppContext(*m_ui);
-    m_window = Main(*m_context);
-    m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+    startUp();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
-}
-
-void TestTagCommands::cleanup() {
-    delete m_window;
-    QVERIFY2(m_ui->unexpected.isEmpty(), qPrintable(m_ui->unexpected.join(QLatin1Char('\n'))));
-    delete m_context;
-    delete m_ui;
 }
 
 FrmEditor *TestTagCommands::newDocumentWithHomeSelected() {

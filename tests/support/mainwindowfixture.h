@@ -1,7 +1,7 @@
 #pragma once
 
-// The real main window with the user scripted, and a temporary folder for page files: what
-// the document command tests start from.
+// The real main window with the user scripted, fresh settings and a temporary folder for
+// page files: what the tests of the windows start from.
 #include "app/appcontext.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
@@ -16,15 +16,24 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class DocumentsFixture : public QObject {
+class MainWindowFixture : public QObject {
 protected:
-    void startUp() {
+    // Empty settings, a scripted user and a context; the window is not made yet, so that a
+    // test can store settings for start-up to read first.
+    void prepare() {
         m_env.clear();
         m_ui = new ScriptedServices;
         m_context = new AppContext(*m_ui);
         m_dir = new QTemporaryDir;
+    }
+    MainWindow *start() {
         m_window = Main(*m_context);
         m_window->setAttribute(Qt::WA_DeleteOnClose, false); // the test deletes it
+        return m_window;
+    }
+    void startUp() {
+        prepare();
+        start();
     }
 
     // Checks that no question came that the test did not expect.
