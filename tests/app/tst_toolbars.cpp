@@ -51,6 +51,8 @@ private slots:
     void tipsWindow();
 
 private:
+    // A new document holding "home", all selected, its editor with the keyboard focus.
+    TxtEditor *focusedEditorWithHomeSelected();
     // Runs body as soon as a modal window is up, then lets exec() return.
     void whenModal(const std::function<void(QWidget *)> &body);
 };
@@ -335,17 +337,24 @@ void TestToolbars::menuShortcutsWinInTheEditor_data() {
     QTest::newRow("Ctrl+P") << int(Qt::Key_P) << QStringLiteral("mnuTATag(3)");
 }
 
-void TestToolbars::menuShortcutsWinInTheEditor() {
-    QFETCH(int, key);
-    QFETCH(QString, item);
+TxtEditor *TestToolbars::focusedEditorWithHomeSelected() {
     FrmEditor *doc = fileNew();
     m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    if (!QTest::qWaitForWindowActive(m_window))
+        return nullptr;
     TxtEditor *editor = doc->txtEditor();
     editor->setText(QStringLiteral("home"));
     editor->selectAll();
     editor->setFocus();
-    QTRY_VERIFY(editor->hasFocus());
+    QTest::qWaitFor([editor] { return editor->hasFocus(); });
+    return editor;
+}
+
+void TestToolbars::menuShortcutsWinInTheEditor() {
+    QFETCH(int, key);
+    QFETCH(QString, item);
+    TxtEditor *editor = focusedEditorWithHomeSelected();
+    QVERIFY(editor && editor->hasFocus());
     QApplication::clipboard()->setText(QStringLiteral("before"));
     QSignalSpy ran(m_window->action(item), &QAction::triggered);
     QTest::keyClick(editor, Qt::Key(key), Qt::ControlModifier);
@@ -354,14 +363,8 @@ void TestToolbars::menuShortcutsWinInTheEditor() {
 }
 
 void TestToolbars::insertKeysStillCopyAndPaste() {
-    FrmEditor *doc = fileNew();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
-    TxtEditor *editor = doc->txtEditor();
-    editor->setText(QStringLiteral("home"));
-    editor->selectAll();
-    editor->setFocus();
-    QTRY_VERIFY(editor->hasFocus());
+    TxtEditor *editor = focusedEditorWithHomeSelected();
+    QVERIFY(editor && editor->hasFocus());
     QTest::keyClick(editor, Qt::Key_Insert, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("home"));
     editor->setSelStart(4);
