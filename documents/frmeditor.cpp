@@ -28,6 +28,5 @@ void FrmEditor::closeEvent(QCloseEvent *event) {
         event->ignore();
         return;
     }
-    emit closing(this);
     QMdiSubWindow::closeEvent(event);
 }

@@ -32,9 +32,6 @@ public:
         m_closeRequest = std::move(request);
     }
 
-signals:
-    void closing(FrmEditor *window);
-
 protected:
     void closeEvent(QCloseEvent *event) override;
 
