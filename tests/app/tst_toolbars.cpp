@@ -346,7 +346,7 @@ TxtEditor *TestToolbars::focusedEditorWithHomeSelected() {
     editor->setText(QStringLiteral("home"));
     editor->selectAll();
     editor->setFocus();
-    QTest::qWaitFor([editor] { return editor->hasFocus(); });
+    (void)QTest::qWaitFor([editor] { return editor->hasFocus(); }); // the caller checks
     return editor;
 }
 
