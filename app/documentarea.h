@@ -12,7 +12,6 @@ public:
     void setBackColor(const QColor &color);
     QColor backColor() const { return m_color; }
     void setPicture(const QPixmap &picture);
-    QPixmap picture() const { return m_picture; }
     bool hasPicture() const { return !m_picture.isNull(); }
 
 protected:

@@ -16,8 +16,6 @@ QString Err::description(int number) {
         return QStringLiteral("File not found");
     case DiskFull:
         return QStringLiteral("Disk full");
-    case InputPastEnd:
-        return QStringLiteral("Input past end of file");
     case DeviceUnavailable:
         return QStringLiteral("Device unavailable");
     case PathFileAccess:

@@ -13,7 +13,6 @@ constexpr int TypeMismatch = 13;
 constexpr int BadRecord = 52;
 constexpr int FileNotFound = 53;
 constexpr int DiskFull = 61;
-constexpr int InputPastEnd = 62;
 constexpr int DeviceUnavailable = 68;
 constexpr int PathFileAccess = 75;
 constexpr int DuplicateKey = 457;

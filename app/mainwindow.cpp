@@ -4,6 +4,7 @@
 #include "app/appcontext.h"
 #include "app/documentarea.h"
 #include "app/procedure.h"
+#include "app/qtservices.h"
 #include "app/settings.h"
 #include "app/twips.h"
 #include "browser/dirfill.h"
@@ -77,7 +78,7 @@ void MainWindow::LoadTheForm() {
             m_tooTool[0]->setVisible(true);
             m_cboTag->raise();
         });
-        p.step([&] { findChild<QComboBox *>(QStringLiteral("cboFileMask"))->setCurrentIndex(1); });
+        p.step([&] { static_cast<QComboBox *>(m_fileControls[3])->setCurrentIndex(1); });
         p.step([&] {
             // A sorted list: the names in order, without regard to letter case.
             QStringList names =
@@ -165,10 +166,7 @@ void MainWindow::SetNavigation(bool pbVisible) {
 void MainWindow::SetPreference() {
     runProcedure(m_context.services, QStringLiteral("SetPreference"), [&](Procedure &p) {
         const SettingsRecord &s = m_context.settings;
-        p.step([&] {
-            m_area->setBackColor(QColor(s.glBackColor & 0xFF, (s.glBackColor >> 8) & 0xFF,
-                                        (s.glBackColor >> 16) & 0xFF));
-        });
+        p.step([&] { m_area->setBackColor(colorFromValue(quint32(s.glBackColor))); });
         if (s.giShowColorOnly != 0) {
             p.step([&] { m_area->setPicture({}); });
         } else if (s.giDefaultImage == 0) {

@@ -159,10 +159,7 @@ void MainWindow::buildPanels() {
 
     auto *separator = new SeparatorPanel(nullptr);
     separator->setFixedWidth(m_panFileControl->toPixels(MainLayout::SeparatorWidth));
-    separator->released = [this, separator](int x) {
-        MoveSeperator(m_panFileControl->toTwips(x));
-        Q_UNUSED(separator);
-    };
+    separator->released = [this](int x) { MoveSeperator(m_panFileControl->toTwips(x)); };
 
     // Right panel: the vertical tag toolbar, one column of buttons.
     auto *right = new TwipsPanel(QStringLiteral("SSPanel3"));

@@ -16,7 +16,6 @@ public:
     void place(QWidget *child, double left, double top, double width = 0, double height = 0);
     void setLeft(QWidget *child, double left);
     void setWidth(QWidget *child, double width);
-    QRectF twipsOf(QWidget *child) const { return m_places.value(child); }
 
     int toPixels(double twips) const;
     double toTwips(int pixels) const;

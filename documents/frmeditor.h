@@ -15,7 +15,6 @@ public:
     explicit FrmEditor(int number, QWidget *parent = nullptr);
 
     TxtEditor *txtEditor() const { return m_editor; }
-    int number() const { return m_number; }
     QString tag() const { return QString::number(m_number); }
     QString caption() const { return m_caption; }
     // The title bar shows the caption as it stands: a "[*]" in a path is not taken for the

@@ -162,12 +162,6 @@ PageFormat PageScanner::format() const {
     return format;
 }
 
-PageFormat detectPageFormat(QByteArrayView bytes) {
-    PageScanner scanner;
-    scanner.add(bytes);
-    return scanner.format();
-}
-
 PageDecoder::PageDecoder(const PageFormat &format)
     : m_format(format),
       // The mark itself is dropped below; a second one after it is text and stays.
@@ -192,12 +186,6 @@ QString PageDecoder::finish() {
     const bool held = m_heldCr;
     m_heldCr = false;
     return held ? QStringLiteral("\r") : QString();
-}
-
-QString decodePage(QByteArrayView bytes, const PageFormat &format) {
-    PageDecoder decoder(format);
-    QString text = decoder.decode(bytes);
-    return text + decoder.finish();
 }
 
 PageEncoder::PageEncoder(const PageFormat &format)
@@ -229,22 +217,4 @@ void PageEncoder::addLine(QByteArray &out, QStringView line) {
         out += '\r';
         break;
     }
-}
-
-QByteArray encodePage(QStringView text, const PageFormat &format) {
-    PageEncoder encoder(format);
-    QByteArray out = encoder.start();
-    out.reserve(text.size() + text.size() / 8 + 8);
-    qsizetype begin = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        encoder.addLine(out, text.sliced(begin, i - begin));
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
-            ++i;
-        begin = i + 1;
-    }
-    encoder.addLine(out, text.sliced(begin));
-    return out;
 }

@@ -46,8 +46,6 @@ private:
     qint64 m_size = 0;
 };
 
-PageFormat detectPageFormat(QByteArrayView bytes);
-
 // Turns a page's bytes, given in pieces in order, into text for the editor. A piece of text
 // never ends between the CR and the LF of one line break, so each can be put in on its own.
 class PageDecoder {
@@ -64,8 +62,6 @@ private:
     bool m_heldCr = false;
 };
 
-QString decodePage(QByteArrayView bytes, const PageFormat &format);
-
 // Writes a page line by line: each line (which holds no line break) is followed by one line
 // break in the page's style, which is how saving lays the text down.
 class PageEncoder {
@@ -79,7 +75,3 @@ private:
     PageFormat m_format;
     QStringEncoder m_utf8;
 };
-
-// A whole text whose line breaks may be CR LF, CR or LF, written as a page file: every break
-// in the page's style, then one more break at the end.
-QByteArray encodePage(QStringView text, const PageFormat &format);

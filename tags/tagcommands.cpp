@@ -43,37 +43,37 @@ void TagCommands::focusActiveDocument() {
 }
 
 bool TagCommands::gbDealWithNonTag(const QString &key) {
-    return runProcedure(
-        m_context.services, QStringLiteral("gbDealWithNonTag"), false, [&](Procedure &p) {
-            const SpecialKey special = specialKeyFor(key);
-            if (special.kind == SpecialKey::None)
-                return true;
-            TxtEditor *editor = activeEditor();
-            p.step([&] {
-                switch (special.kind) {
-                case SpecialKey::Color:
-                    if (editor)
-                        gInsertColor(m_context, *editor);
-                    break;
-                case SpecialKey::Java:
-                    if (editor)
-                        gInsertJava(m_context.services, *editor, special.number);
-                    break;
-                case SpecialKey::HotStuff:
-                    if (editor)
-                        gInsertHotStuff(m_context.services, *editor, special.number);
-                    break;
-                case SpecialKey::QuickStart:
-                case SpecialKey::Image:
-                case SpecialKey::Href:
-                    // Their dialogs come with the page dialogs; until then these keys do nothing.
-                    break;
-                case SpecialKey::None:
-                    break;
-                }
-            });
-            return false;
-        });
+    return runProcedure(m_context.services, QStringLiteral("gbDealWithNonTag"), false,
+                        [&](Procedure &p) {
+                            const SpecialKey special = specialKeyFor(key);
+                            if (special.kind == SpecialKey::None)
+                                return true;
+                            TxtEditor *editor = activeEditor();
+                            if (!editor)
+                                return false; // a special key with no document: nothing to do
+                            p.step([&] {
+                                switch (special.kind) {
+                                case SpecialKey::Color:
+                                    gInsertColor(m_context, *editor);
+                                    break;
+                                case SpecialKey::Java:
+                                    gInsertJava(m_context.services, *editor, special.number);
+                                    break;
+                                case SpecialKey::HotStuff:
+                                    gInsertHotStuff(m_context.services, *editor, special.number);
+                                    break;
+                                case SpecialKey::QuickStart:
+                                case SpecialKey::Image:
+                                case SpecialKey::Href:
+                                    // Their dialogs come with the page dialogs; until then these
+                                    // keys do nothing.
+                                    break;
+                                case SpecialKey::None:
+                                    break;
+                                }
+                            });
+                            return false;
+                        });
 }
 
 bool TagCommands::insertLibraryTag(const QString &key) {

@@ -8,6 +8,42 @@ using LineEnd = PageFormat::LineEnd;
 Q_DECLARE_METATYPE(PageFormat::Encoding)
 Q_DECLARE_METATYPE(PageFormat::LineEnd)
 
+namespace {
+// A whole page at once, through the same scanner, decoder and encoder that read and save
+// files piece by piece and line by line.
+PageFormat detectPageFormat(QByteArrayView bytes) {
+    PageScanner scanner;
+    scanner.add(bytes);
+    return scanner.format();
+}
+
+QString decodePage(QByteArrayView bytes, const PageFormat &format) {
+    PageDecoder decoder(format);
+    QString text = decoder.decode(bytes);
+    return text + decoder.finish();
+}
+
+// A whole text whose line breaks may be CR LF, CR or LF, written as a page file: every break
+// in the page's style, then one more break at the end.
+QByteArray encodePage(QStringView text, const PageFormat &format) {
+    PageEncoder encoder(format);
+    QByteArray out = encoder.start();
+    out.reserve(text.size() + text.size() / 8 + 8);
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        encoder.addLine(out, text.sliced(begin, i - begin));
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        begin = i + 1;
+    }
+    encoder.addLine(out, text.sliced(begin));
+    return out;
+}
+} // namespace
+
 class TestPageText : public QObject {
     Q_OBJECT
 private slots:
