@@ -1,7 +1,7 @@
 #include "app/aboutdialogs.h"
 
-#include "app/mainwindow.h"
-#include "app/version.h"
+#include "core/shell/version.h"
+#include "dialogs/dialogframe.h"
 
 #include <QBoxLayout>
 #include <QIcon>
@@ -13,16 +13,6 @@
 #include <QTextCursor>
 
 namespace {
-// A fixed-size modal window without minimise and maximise buttons, centred when it loads.
-void makeFixedDialog(QDialog *dialog, AppContext &context) {
-    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint);
-    dialog->setModal(true);
-    dialog->adjustSize();
-    dialog->setFixedSize(dialog->size());
-    gCenterForm(context, dialog);
-}
-
 QLabel *label(const QString &name, const QString &text) {
     auto *l = new QLabel(text);
     l->setObjectName(name);

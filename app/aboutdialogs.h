@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class AppContext;
+struct AppContext;
 
 // Help > About: the program's name, maker, copyright and version.
 class frmAbout : public QDialog {

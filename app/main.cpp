@@ -1,9 +1,9 @@
-#include "app/appcontext.h"
 #include "app/mainwindow.h"
 #include "app/qtservices.h"
 #include "app/startup.h"
+#include "core/documents/pathhelpers.h"
+#include "core/shell/appcontext.h"
 #include "documents/documents.h"
-#include "documents/pathhelpers.h"
 
 #include <QApplication>
 #include <QDir>

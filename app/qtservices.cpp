@@ -1,5 +1,7 @@
 #include "app/qtservices.h"
 
+#include "shell/colorvalue.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
@@ -7,14 +9,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdlib>
-
-QColor colorFromValue(quint32 value) {
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
-quint32 valueFromColor(const QColor &color) {
-    return quint32(color.red()) | quint32(color.green()) << 8 | quint32(color.blue()) << 16;
-}
 
 int QtServices::messageBox(const MessageRequest &request) {
     QMessageBox box(QApplication::activeWindow());

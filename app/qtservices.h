@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services.h"
+#include "core/shell/services.h"
 
 // The real dialogs, pointer and clipboard of a running program.
 class QtServices : public Services {
@@ -16,8 +16,3 @@ public:
     QString clipboardText() override;
     [[noreturn]] void endProgram() override;
 };
-
-// 0x00BBGGRR to and from QColor.
-class QColor;
-QColor colorFromValue(quint32 value);
-quint32 valueFromColor(const QColor &color);

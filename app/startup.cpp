@@ -1,9 +1,12 @@
 #include "app/startup.h"
 
-#include "app/appcontext.h"
 #include "app/mainwindow.h"
-#include "app/procedure.h"
-#include "app/twips.h"
+#include "core/shell/appcontext.h"
+#include "core/shell/procedure.h"
+#include "core/shell/twips.h"
+#include "documents/documentarea.h"
+#include "documents/documents.h"
+#include "documents/workspace.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -27,8 +30,8 @@ MainWindow *Main(AppContext &context) {
             });
             auto *window = new MainWindow(context);
             window->setAttribute(Qt::WA_DeleteOnClose);
-            p.step([&] { window->showRecentFiles(); });
-            p.step([&] { window->SetPreference(); });
+            p.step([&] { window->documents().showRecentFiles(); });
+            p.step([&] { window->workspace().area()->SetPreference(context); });
             window->showMaximized();
             return window;
         });

@@ -1,6 +1,6 @@
 #pragma once
 
-class AppContext;
+struct AppContext;
 class MainWindow;
 
 // Start-up: the program's folder and the screen size, the settings, the main window with its

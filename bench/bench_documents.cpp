@@ -1,9 +1,9 @@
 // Opening and saving a 10 MB page through the document commands, and the memory it takes.
 // Run: ./dev bench. Times are the median of several runs, in milliseconds; memory is the
 // peak resident size above the program with no document open, from the first run.
-#include "app/appcontext.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "core/shell/appcontext.h"
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
 #include "documents/txteditor.h"

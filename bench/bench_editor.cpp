@@ -1,9 +1,9 @@
 // Speed of the editor contract on a 10 MB page, and of start-up. Run: ./dev bench
 // Prints one line per measurement: the median of several runs, in milliseconds.
-#include "app/appcontext.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "benchutil.h"
+#include "core/shell/appcontext.h"
 #include "documents/txteditor.h"
 #include "scriptedservices.h"
 #include "testenv.h"

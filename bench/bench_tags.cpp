@@ -2,10 +2,10 @@
 // selection in a large page. Run: ./dev bench
 // Prints one line per measurement: the median of several runs, in milliseconds.
 #include "benchutil.h"
+#include "core/tags/htmltag.h"
+#include "core/tags/script.h"
 #include "documents/txteditor.h"
 #include "scriptedservices.h"
-#include "tags/htmltag.h"
-#include "tags/script.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,92 +1,69 @@
 #include "documents/documents.h"
 
-#include "app/appcontext.h"
-#include "app/documentarea.h"
-#include "app/mainwindow.h"
-#include "app/procedure.h"
+#include "core/shell/appcontext.h"
+#include "core/shell/procedure.h"
 #include "documents/frmeditor.h"
 #include "documents/txteditor.h"
+#include "documents/workspace.h"
+#include "shell/commands.h"
 
 #include <QAction>
 #include <QMenu>
 
-Documents::Documents(AppContext &context, MainWindow *mainWindow)
-    : QObject(mainWindow), m_context(context), m_main(mainWindow) {
+Documents::Documents(AppContext &context, Workspace &workspace, Commands &commands, QObject *parent)
+    : QObject(parent), m_context(context), m_workspace(workspace), m_commands(commands) {
     setObjectName(QStringLiteral("documents"));
-    connectCommands();
+    connect(commands.mnuFNew, &QAction::triggered, this, &Documents::FileNew);
+    connect(commands.mnuFOpen, &QAction::triggered, this, [this] { FileOpen(); });
+    connect(commands.mnuFSave, &QAction::triggered, this, [this] { FileSave(active()); });
+    connect(commands.mnuFSaveAs, &QAction::triggered, this, [this] { FileSaveAs(active()); });
+    connect(commands.mnuFClose, &QAction::triggered, this, [this] {
+        if (FrmEditor *window = active())
+            window->close();
+    });
+    for (int i = 1; i <= RecentFilesList::Size; ++i)
+        connect(commands.mnuFRecentFile[i], &QAction::triggered, this,
+                [this, i] { OpenFile(m_context.recent.caption(i)); });
+    connect(commands.mnuECut, &QAction::triggered, this, &Documents::EditCut);
+    connect(commands.mnuECopy, &QAction::triggered, this, &Documents::EditCopy);
+    connect(commands.mnuEPaste, &QAction::triggered, this, &Documents::EditPaste);
+    connect(commands.mnuEDelete, &QAction::triggered, this, &Documents::EditClear);
+
+    connect(&workspace, &Workspace::windowCreated, this, [this](FrmEditor *window) {
+        window->setCloseRequest([this](FrmEditor *closing) { return mayClose(closing); });
+        TxtEditor *editor = window->txtEditor();
+        editor->setMenuShortcutTest(
+            [this](const QKeySequence &keys) { return m_commands.isMenuShortcut(keys); });
+        connect(editor, &TxtEditor::rightClicked, this,
+                [this](const QPoint &at) { m_commands.mnuEdit->popup(at); });
+    });
 }
 
-void Documents::connectCommands() {
-    auto on = [this](const QString &name, auto slot) {
-        connect(m_main->action(name), &QAction::triggered, this, slot);
-    };
-    on(QStringLiteral("mnuFOpen"), [this] { FileOpen(); });
-    on(QStringLiteral("mnuFSave"), [this] { FileSave(active()); });
-    on(QStringLiteral("mnuFSaveAs"), [this] { FileSaveAs(active()); });
-    for (int i = 1; i <= RecentFilesList::Size; ++i)
-        on(QStringLiteral("mnuFRecentFile(%1)").arg(i),
-           [this, i] { OpenFile(m_context.recent.caption(i)); });
-    on(QStringLiteral("mnuECut"), [this] { EditCut(); });
-    on(QStringLiteral("mnuECopy"), [this] { EditCopy(); });
-    on(QStringLiteral("mnuEPaste"), [this] { EditPaste(); });
-    on(QStringLiteral("mnuEDelete"), [this] { EditClear(); });
+FrmEditor *Documents::newWindow(Procedure &p) {
+    int n = 0;
+    if (!p.step([&] { n = m_workspace.table().giFindFreeIndex(); }))
+        return nullptr;
+    return m_workspace.createWindow(n);
 }
 
 FrmEditor *Documents::FileNew() {
     return runProcedure<FrmEditor *>(
         m_context.services, QStringLiteral("FileNew"), nullptr, [&](Procedure &p) -> FrmEditor * {
-            int n = 0;
-            if (!p.step([&] { n = m_context.documents.giFindFreeIndex(); }))
+            FrmEditor *window = newWindow(p);
+            if (!window)
                 return nullptr;
-            FrmEditor *window = createWindow(n);
-            window->setCaption(QStringLiteral("Tollivane:") + QString::number(n));
+            window->setCaption(QStringLiteral("Tollivane:") + window->tag());
             window->IsNew = true;
             window->IsDirty = false;
-            show(window);
+            m_workspace.show(window);
             return window;
         });
 }
 
-FrmEditor *Documents::createWindow(int number) {
-    auto *window = new FrmEditor(number);
-    window->setWindowIcon(m_main->windowIcon());
-    m_context.documents.set(number, window);
-    window->setCloseRequest([this](FrmEditor *closing) { return mayClose(closing); });
-    TxtEditor *editor = window->txtEditor();
-    editor->setMenuShortcutTest(
-        [this](const QKeySequence &keys) { return m_main->isMenuShortcut(keys); });
-    connect(editor, &TxtEditor::rightClicked, m_main,
-            [this](const QPoint &at) { m_main->mnuEdit()->popup(at); });
-    m_main->documentArea()->addSubWindow(window);
-    return window;
-}
-
-void Documents::show(FrmEditor *window) {
-    // A new window takes two thirds of the area, enough to work in, and leaves the others
-    // in view.
-    const QSize area = m_main->documentArea()->viewport()->size();
-    if (area.width() > 300)
-        window->resize(area * 2 / 3);
-    window->show();
-    m_main->documentArea()->setActiveSubWindow(window);
-    window->txtEditor()->setFocus();
-}
-
 FrmEditor *Documents::active() const {
-    return qobject_cast<FrmEditor *>(m_main->documentArea()->currentSubWindow());
+    return m_workspace.active();
 }
 
 QList<FrmEditor *> Documents::windows() const {
-    QList<FrmEditor *> list;
-    for (QMdiSubWindow *window : m_main->documentArea()->subWindowList())
-        if (auto *document = qobject_cast<FrmEditor *>(window))
-            list << document;
-    return list;
-}
-
-bool Documents::closeAll() {
-    for (FrmEditor *window : windows())
-        if (!window->close())
-            return false;
-    return true;
+    return m_workspace.windows();
 }

@@ -2,30 +2,29 @@
 
 #include <QObject>
 
-class AppContext;
+struct AppContext;
+class Commands;
 class FrmEditor;
-class MainWindow;
+class Procedure;
 class QWidget;
+class Workspace;
 
-// The document windows of the main window and the commands on them: making, opening, saving
-// and closing pages, the recent files and the clipboard commands.
+// The document commands: making, opening, saving and closing pages, the recent files and the
+// clipboard commands, on the windows of the workspace. Connects itself to the File and Edit
+// entries it owns.
 class Documents : public QObject {
     Q_OBJECT
 public:
-    Documents(AppContext &context, MainWindow *mainWindow);
+    Documents(AppContext &context, Workspace &workspace, Commands &commands,
+              QObject *parent = nullptr);
+
+    Workspace &workspace() const { return m_workspace; }
 
     // A new, empty, numbered document window, shown and active.
     FrmEditor *FileNew();
     // The active document window, or none.
     FrmEditor *active() const;
     QList<FrmEditor *> windows() const;
-    // Closes every document through its close handling; false when one of them refused.
-    bool closeAll();
-
-    // Creates the window for document number n, wired to the main window and to the close
-    // path that asks about unsaved changes (not yet shown).
-    FrmEditor *createWindow(int number);
-    void show(FrmEditor *window);
 
     // File > Open: asks for a page and opens it, refusing one over 65000 bytes.
     void FileOpen();
@@ -41,6 +40,8 @@ public:
     bool gSaveAsFile(FrmEditor *target, const QString &path);
     // "Save changes to ..." with Yes, No and Cancel: 6, 7 or 2.
     int giSaveChangeMessage(const QString &name);
+    // Shows the recent files of the list on the File menu.
+    void showRecentFiles();
 
     // The clipboard commands on the focused editing control of the active document.
     void EditCut();
@@ -48,15 +49,15 @@ public:
     void EditPaste();
     void EditClear();
 
-    // Wires the File and Edit menu entries and the recent-file entries to these commands.
-    void connectCommands();
-
 private:
+    // A new window for the next document number, wired to the close path and the menus.
+    FrmEditor *newWindow(Procedure &p);
     // The close path of a document window: true when it may close.
     bool mayClose(FrmEditor *window);
     // The focused control of the active document, when it is one that edits text.
     QWidget *editTarget() const;
 
     AppContext &m_context;
-    MainWindow *m_main;
+    Workspace &m_workspace;
+    Commands &m_commands;
 };

@@ -1,8 +1,8 @@
 // Cut, Copy, Paste and Delete on the focused editing control of the active document.
-#include "app/appcontext.h"
-#include "app/procedure.h"
+#include "core/documents/editbox.h"
+#include "core/shell/appcontext.h"
+#include "core/shell/procedure.h"
 #include "documents/documents.h"
-#include "documents/editbox.h"
 #include "documents/frmeditor.h"
 
 #include <QComboBox>

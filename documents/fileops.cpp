@@ -1,12 +1,14 @@
 // Opening, saving and closing pages, and the recent files.
-#include "app/appcontext.h"
-#include "app/mainwindow.h"
-#include "app/procedure.h"
+#include "core/documents/pagefile.h"
+#include "core/shell/appcontext.h"
+#include "core/shell/procedure.h"
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
-#include "documents/pagefile.h"
 #include "documents/txteditor.h"
+#include "documents/workspace.h"
+#include "shell/commands.h"
 
+#include <QAction>
 #include <QFileInfo>
 
 namespace {
@@ -50,14 +52,13 @@ FrmEditor *Documents::OpenFile(const QString &path) {
             PageFileReader reader;
             if (!p.step([&] { reader.open(path); }))
                 return nullptr;
-            int n = 0;
-            if (!p.step([&] { n = m_context.documents.giFindFreeIndex(); }))
+            FrmEditor *window = newWindow(p);
+            if (!window)
                 return nullptr;
-            FrmEditor *window = createWindow(n);
             window->setCaption(path);
             // Shown before the text goes in, so that the editor has its final width and the
             // text is laid out once.
-            show(window);
+            m_workspace.show(window);
             bool again = false;
             const bool read = p.step([&] {
                 if (again)
@@ -74,7 +75,7 @@ FrmEditor *Documents::OpenFile(const QString &path) {
             }
             window->IsDirty = false;
             if (m_context.recent.add(path))
-                m_main->showRecentFiles();
+                showRecentFiles();
             return window;
         });
 }
@@ -162,4 +163,17 @@ bool Documents::mayClose(FrmEditor *window) {
     default:
         return false;
     }
+}
+
+void Documents::showRecentFiles() {
+    bool any = false;
+    for (int i = 1; i <= RecentFilesList::Size; ++i) {
+        QAction *entry = m_commands.mnuFRecentFile[i];
+        const QString caption = m_context.recent.caption(i);
+        entry->setText(
+            QString(caption).replace(QLatin1Char('&'), QLatin1String("&&"))); // no access key
+        entry->setVisible(!caption.isEmpty());
+        any = any || !caption.isEmpty();
+    }
+    m_commands.mnuFRecentFile[0]->setVisible(any);
 }

@@ -3,14 +3,21 @@
 #include "documents/txteditor.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QMenu>
 
 FrmEditor::FrmEditor(int number, QWidget *parent)
-    : QMdiSubWindow(parent), m_editor(new TxtEditor), m_number(number) {
+    : QMdiSubWindow(parent), m_editor(new TxtEditor), m_column(new QVBoxLayout), m_number(number) {
     setObjectName(QStringLiteral("frmEditor"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWidget(m_editor);
+    auto *content = new QWidget;
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(0);
+    m_column->addWidget(m_editor, 1);
+    content->setLayout(m_column);
+    setWidget(content);
+    content->setFocusProxy(m_editor); // activating the window puts the focus in the editor
     // The window's own menu carries standard shortcuts (Ctrl+F4, Ctrl+W) that would make the
     // File menu's Close ambiguous while the editor has the focus; the File menu owns them.
     for (QAction *action : systemMenu()->actions())
@@ -21,6 +28,10 @@ FrmEditor::FrmEditor(int number, QWidget *parent)
 void FrmEditor::setCaption(const QString &caption) {
     m_caption = caption;
     setWindowTitle(QString(caption).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+}
+
+void FrmEditor::addBar(QWidget *bar) {
+    m_column->addWidget(bar);
 }
 
 void FrmEditor::closeEvent(QCloseEvent *event) {

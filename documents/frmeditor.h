@@ -1,14 +1,16 @@
 #pragma once
 
-#include "documents/pagetext.h"
+#include "core/documents/pagetext.h"
 
 #include <QMdiSubWindow>
 #include <functional>
 
+class QVBoxLayout;
 class TxtEditor;
 
 // A document window: one editor, its caption (the document's identity: "Tollivane:n" for a
-// new page, the full path once it has a file), its number as tag, and its two flags.
+// new page, the full path once it has a file), its number as tag, and its two flags. Add-ons
+// (a find bar, say) take their place below the editor through addBar.
 class FrmEditor : public QMdiSubWindow {
     Q_OBJECT
 public:
@@ -20,6 +22,9 @@ public:
     // The title bar shows the caption as it stands: a "[*]" in a path is not taken for the
     // title's changed-mark placeholder.
     void setCaption(const QString &caption);
+
+    // Puts bar below the editor, across the window's width; the window owns it.
+    void addBar(QWidget *bar);
 
     bool IsDirty = false;
     bool IsNew = false;
@@ -36,6 +41,7 @@ protected:
 
 private:
     TxtEditor *m_editor;
+    QVBoxLayout *m_column;
     int m_number;
     QString m_caption;
     std::function<bool(FrmEditor *)> m_closeRequest;

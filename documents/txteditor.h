@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/editbox.h"
+#include "core/documents/editbox.h"
 
 #include <QKeySequence>
 #include <QPlainTextEdit>

@@ -2,7 +2,7 @@
 // file, are read record by record until the end. It checks that every call moves on (so no
 // file can hang the reader), that a record read back from its own written line is the same
 // record, and that the number reader agrees with Qt's own on plain integers.
-#include "tags/tagrecord.h"
+#include "core/tags/tagrecord.h"
 
 #include <QByteArray>
 #include <QString>

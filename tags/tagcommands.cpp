@@ -1,42 +1,70 @@
 #include "tags/tagcommands.h"
 
-#include "app/appcontext.h"
-#include "app/mainwindow.h"
-#include "app/procedure.h"
-#include "documents/documents.h"
+#include "core/shell/appcontext.h"
+#include "core/shell/buttontables.h"
+#include "core/shell/procedure.h"
+#include "core/tags/colors.h"
+#include "core/tags/script.h"
+#include "core/tags/snippets.h"
+#include "core/tags/specialkeys.h"
 #include "documents/frmeditor.h"
 #include "documents/txteditor.h"
-#include "tags/colors.h"
-#include "tags/snippets.h"
-#include "tags/specialkeys.h"
+#include "documents/workspace.h"
+#include "shell/commands.h"
+#include "shell/toolbar.h"
 #include "tags/taglist.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QToolBar>
 
-TagCommands::TagCommands(AppContext &context, MainWindow *mainWindow)
-    : QObject(mainWindow), m_context(context), m_main(mainWindow) {
+TagCommands::TagCommands(AppContext &context, Workspace &workspace, Commands &commands,
+                         clsScript &library, QWidget *window)
+    : QObject(window), m_context(context), m_workspace(workspace), m_commands(commands),
+      m_library(library), m_window(window), m_cboTag(new QComboBox) {
     setObjectName(QStringLiteral("tagCommands"));
-    for (int i = 0; i < 6; ++i)
-        connect(m_main->tooTool(i), &QToolBar::actionTriggered, this, [this](QAction *button) {
+    const QList<TagPage> pages = tagPages();
+    for (int i = 0; i < ToolbarCount; ++i) {
+        const QString tag = i < pages.size() ? pages[i].toolbarTag : QStringLiteral("QuickTab");
+        m_tooTool[i] =
+            buildToolbar(QStringLiteral("tooTool(%1)").arg(i), tag, tagToolbarButtons(i));
+        connect(m_tooTool[i], &QToolBar::actionTriggered, this, [this](QAction *button) {
             tooTool_ButtonClick(button->property("Key").toString());
         });
-    connect(m_main->cboTag(), &QComboBox::activated, this, &TagCommands::cboTag_Click);
+    }
+    m_tooTool[5]->setOrientation(Qt::Vertical);
+    m_cboTag->setObjectName(QStringLiteral("cboTag"));
+    m_cboTag->setToolTip(QStringLiteral("Tags"));
+    connect(m_cboTag, &QComboBox::activated, this, &TagCommands::cboTag_Click);
     for (int i = 0; i < 9; ++i)
-        connect(m_main->action(QStringLiteral("mnuTATag(%1)").arg(i)), &QAction::triggered, this,
-                [this, i] { mnuTATag_Click(i); });
-    connect(m_main->action(QStringLiteral("mnuTTag")), &QAction::triggered, this,
-            &TagCommands::mnuTTag_Click);
+        connect(commands.mnuTATag[i], &QAction::triggered, this, [this, i] { mnuTATag_Click(i); });
+    connect(commands.mnuTTag, &QAction::triggered, this, &TagCommands::mnuTTag_Click);
+}
+
+void TagCommands::CreateTagMenu() {
+    runProcedure(m_context.services, QStringLiteral("CreateTagMenu"), [&](Procedure &p) {
+        const char *items[][2] = {
+            {"Links", "href"},          {"Images", "image"}, {"-", ""},
+            {"Paragraph", "paragraph"}, {"Break", "break"},  {"-", ""},
+            {"Center", "center"},       {"Bold", "bold"},    {"Italics", "italics"}};
+        for (int i = 0; i < 9; ++i) {
+            p.step([&] {
+                QAction *item = m_commands.mnuTATag[i];
+                item->setText(QLatin1String(items[i][0]));
+                item->setSeparator(items[i][0][0] == '-');
+                item->setData(QLatin1String(items[i][1]));
+            });
+        }
+    });
 }
 
 TxtEditor *TagCommands::activeEditor() const {
-    FrmEditor *window = m_main->documents().active();
+    FrmEditor *window = m_workspace.active();
     return window ? window->txtEditor() : nullptr;
 }
 
 void TagCommands::focusActiveDocument() {
-    if (FrmEditor *window = m_main->documents().active()) {
+    if (FrmEditor *window = m_workspace.active()) {
         window->setFocus();
         window->txtEditor()->setFocus();
     }
@@ -63,10 +91,13 @@ bool TagCommands::gbDealWithNonTag(const QString &key) {
                                     gInsertHotStuff(m_context.services, *editor, special.number);
                                     break;
                                 case SpecialKey::QuickStart:
+                                    emit quickStartRequested();
+                                    break;
                                 case SpecialKey::Image:
+                                    emit imageRequested();
+                                    break;
                                 case SpecialKey::Href:
-                                    // Their dialogs come with the page dialogs; until then these
-                                    // keys do nothing.
+                                    emit linkRequested();
                                     break;
                                 case SpecialKey::None:
                                     break;
@@ -78,7 +109,7 @@ bool TagCommands::gbDealWithNonTag(const QString &key) {
 
 bool TagCommands::insertLibraryTag(const QString &key) {
     TxtEditor *editor = activeEditor();
-    const clsHtmlTag *tag = m_main->ThisScript.find(key);
+    const clsHtmlTag *tag = m_library.find(key);
     if (!editor || !tag)
         return false;
     tag->InsertTag(*editor, m_context.services);
@@ -87,12 +118,12 @@ bool TagCommands::insertLibraryTag(const QString &key) {
 
 void TagCommands::tooTool_ButtonClick(const QString &key) {
     runHandler(m_context.services, QStringLiteral("tooTool_ButtonClick"), [&] {
-        if (!m_main->documentActive())
+        if (!m_commands.documentActive())
             return;
         if (gbDealWithNonTag(key)) {
             TxtEditor *editor = activeEditor();
             // A key the library lacks fails here and is shown in this handler's box.
-            const clsHtmlTag &tag = m_main->ThisScript.HtmlTags(key);
+            const clsHtmlTag &tag = m_library.HtmlTags(key);
             if (editor)
                 tag.InsertTag(*editor, m_context.services);
         }
@@ -101,32 +132,31 @@ void TagCommands::tooTool_ButtonClick(const QString &key) {
 }
 
 void TagCommands::cboTag_Click(int index) {
-    if (!m_main->documentActive() || index < 0)
+    if (!m_commands.documentActive() || index < 0)
         return;
     // Every entry is a library key; one the library lacks inserts nothing.
-    insertLibraryTag(m_main->cboTag()->itemText(index));
+    insertLibraryTag(m_cboTag->itemText(index));
 }
 
 void TagCommands::mnuTATag_Click(int index) {
     // The menu's shortcuts stay live while it is hidden, so look for a document here too.
-    if (!m_main->documentActive())
+    if (!m_commands.documentActive())
         return;
-    const QString key =
-        m_main->action(QStringLiteral("mnuTATag(%1)").arg(index))->data().toString();
+    const QString key = m_commands.mnuTATag[index]->data().toString();
     if (gbDealWithNonTag(key))
         insertLibraryTag(key);
     focusActiveDocument();
 }
 
 void TagCommands::mnuTTag_Click() {
-    QAction *item = m_main->action(QStringLiteral("mnuTTag"));
+    QAction *item = m_commands.mnuTTag;
     if (m_tagList) {
         m_tagList->close();
         return;
     }
-    m_tagList = new frmTagList(m_context, m_main);
+    m_tagList = new frmTagList(m_context, m_cboTag, m_window);
     connect(m_tagList, &frmTagList::insertRequested, this, [this](const QString &key) {
-        if (m_main->documentActive())
+        if (m_commands.documentActive())
             insertLibraryTag(key);
     });
     connect(m_tagList, &QObject::destroyed, this, [this, item] {

@@ -1,18 +1,34 @@
 #pragma once
 
 #include <QObject>
+#include <array>
 
-class AppContext;
-class MainWindow;
+struct AppContext;
+class Commands;
 class TxtEditor;
+class Workspace;
+class clsScript;
 class frmTagList;
+class QComboBox;
+class QToolBar;
+class QWidget;
 
 // The three ways a tag key reaches the active document: the tag toolbars, the tag box and
-// the Tags menu; special keys open a dialog or insert a colour or a snippet instead.
+// the Tags menu; special keys open a dialog or insert a colour or a snippet instead. Builds
+// the tag toolbars and the tag box for the main window to place.
 class TagCommands : public QObject {
     Q_OBJECT
 public:
-    TagCommands(AppContext &context, MainWindow *mainWindow);
+    TagCommands(AppContext &context, Workspace &workspace, Commands &commands, clsScript &library,
+                QWidget *window);
+
+    static constexpr int ToolbarCount = 6;
+    // Tag toolbar i: 0 to 4 are the pages of the tab strip, 5 the vertical one on the right.
+    QToolBar *tooTool(int i) const { return m_tooTool.at(i); }
+    QComboBox *cboTag() const { return m_cboTag; }
+
+    // Gives the Tags menu its captions, separators and keys.
+    void CreateTagMenu();
 
     // Handles a special key and returns false; returns true for a library key.
     bool gbDealWithNonTag(const QString &key);
@@ -27,11 +43,22 @@ public:
     // library has no such key or no document is active.
     bool insertLibraryTag(const QString &key);
 
+signals:
+    // A special key whose dialog belongs to another subsystem, pressed with a document active.
+    void quickStartRequested();
+    void linkRequested();
+    void imageRequested();
+
 private:
     TxtEditor *activeEditor() const;
     void focusActiveDocument();
 
     AppContext &m_context;
-    MainWindow *m_main;
+    Workspace &m_workspace;
+    Commands &m_commands;
+    clsScript &m_library;
+    QWidget *m_window;
+    std::array<QToolBar *, ToolbarCount> m_tooTool{};
+    QComboBox *m_cboTag;
     frmTagList *m_tagList = nullptr;
 };

@@ -1,8 +1,7 @@
 #include "tags/taglist.h"
 
-#include "app/appcontext.h"
-#include "app/mainwindow.h"
-#include "app/procedure.h"
+#include "core/shell/appcontext.h"
+#include "core/shell/procedure.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -61,7 +60,7 @@ void gCopyComboBox(AppContext &context, const QComboBox *source, SimpleCombo *ta
     });
 }
 
-frmTagList::frmTagList(AppContext &context, QWidget *mainWindow)
+frmTagList::frmTagList(AppContext &context, const QComboBox *cboTag, QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_list(new SimpleCombo) {
     setObjectName(QStringLiteral("frmTagList"));
@@ -72,6 +71,6 @@ frmTagList::frmTagList(AppContext &context, QWidget *mainWindow)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_list); // the list fills the window, also after a resize
     resize(200, 360);
-    gCopyComboBox(context, static_cast<MainWindow *>(mainWindow)->cboTag(), m_list);
+    gCopyComboBox(context, cboTag, m_list);
     connect(m_list, &SimpleCombo::doubleClicked, this, &frmTagList::insertRequested);
 }

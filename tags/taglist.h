@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class AppContext;
+struct AppContext;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -33,12 +33,12 @@ private:
 // Appends every entry of source, first to last, to target (a sorted target places them).
 void gCopyComboBox(AppContext &context, const QComboBox *source, SimpleCombo *target);
 
-// Tools > Tags Tool Box: a floating, sorted list of every key of the tag library; a
-// double-click inserts that tag into the active document.
+// Tools > Tags Tool Box: a floating, sorted list of every key of the tag box; a double-click
+// inserts that tag into the active document.
 class frmTagList : public QWidget {
     Q_OBJECT
 public:
-    frmTagList(AppContext &context, QWidget *mainWindow);
+    frmTagList(AppContext &context, const QComboBox *cboTag, QWidget *mainWindow);
     SimpleCombo *cboTagList() const { return m_list; }
 
 signals:

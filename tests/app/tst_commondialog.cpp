@@ -1,6 +1,6 @@
 // The shared file and colour dialog: filters, kept values, Cancel.
-#include "app/commondialog.h"
-#include "app/failure.h"
+#include "core/shell/commondialog.h"
+#include "core/shell/failure.h"
 #include "scriptedservices.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // The error report and the procedure convention: texts, answers, and what each answer does.
-#include "app/errorreport.h"
-#include "app/procedure.h"
+#include "core/shell/errorreport.h"
+#include "core/shell/procedure.h"
 #include "scriptedservices.h"
 
 #include <QTest>
@@ -14,6 +14,8 @@ private slots:
     void retryRunsTheStepAgainIgnoreGoesOn();
     void abortEndsTheProgramThroughNestedProcedures();
     void cancelEndsOnlyTheProcedureThatShowedTheDialog();
+    void failureOutsideAStepIsReportedAndEndsTheProcedure_data();
+    void failureOutsideAStepIsReportedAndEndsTheProcedure();
     void pointerIsBusyWhileRunningAndRestored();
     void localBoxShowsNumberAndDescription();
     void handlerBoxShowsDescriptionAndSkipsTheRest();
@@ -22,10 +24,10 @@ private slots:
 void TestErrorReport::reportTextsAndClipboard() {
     ScriptedServices ui;
     ui.answers << Answer::Retry;
-    const int result =
+    const ReportAnswer result =
         giDisplayError(ui, QStringLiteral("FileOpen"), 53, QStringLiteral("File not found"),
                        QStringLiteral("Tollivane"), QStringLiteral("2"), {});
-    QCOMPARE(result, Answer::Retry);
+    QCOMPARE(result, ReportAnswer::Retry);
     const QString information = QStringLiteral("Error Information::::\r"
                                                "   Procedure:   FileOpen\r"
                                                "   Number:   53\r"
@@ -55,7 +57,7 @@ void TestErrorReport::cancelShowsNothing() {
     ui.clipboard = QStringLiteral("kept");
     QCOMPARE(giDisplayError(ui, QStringLiteral("FileOpen"), 32755, QStringLiteral("Cancel"),
                             QStringLiteral("CommonDialog"), QStringLiteral("0"), {}),
-             32755);
+             ReportAnswer::Cancelled);
     QVERIFY(ui.shown.isEmpty());
     QVERIFY(!ui.clipboardWritten);
     QCOMPARE(ui.clipboard, QStringLiteral("kept"));
@@ -126,6 +128,33 @@ void TestErrorReport::cancelEndsOnlyTheProcedureThatShowedTheDialog() {
     });
     QCOMPARE(done, QStringList{QStringLiteral("not saved")});
     QVERIFY(ui.shown.isEmpty());
+}
+
+void TestErrorReport::failureOutsideAStepIsReportedAndEndsTheProcedure_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("ended");
+    QTest::newRow("retry") << Answer::Retry << false;
+    QTest::newRow("ignore") << Answer::Ignore << false;
+    QTest::newRow("abort") << Answer::Abort << true;
+}
+
+void TestErrorReport::failureOutsideAStepIsReportedAndEndsTheProcedure() {
+    QFETCH(int, answer);
+    QFETCH(bool, ended);
+    ScriptedServices ui;
+    ui.answers << answer;
+    bool wentOn = false;
+    const int result = runProcedure(ui, QStringLiteral("Loose"), -1, [&](Procedure &) {
+        throw Failure::make(Err::FileNotFound);
+        wentOn = true;
+        return 1;
+    });
+    QCOMPARE(result, -1);
+    QVERIFY(!wentOn);
+    QCOMPARE(ui.shown.size(), 1);
+    QVERIFY(ui.clipboard.contains(QStringLiteral("   Procedure:   Loose\r")));
+    QCOMPARE(ui.ended, ended);
+    QCOMPARE(ui.current, Pointer::Default);
 }
 
 void TestErrorReport::pointerIsBusyWhileRunningAndRestored() {

@@ -1,7 +1,7 @@
 // The main window's arithmetic in twips, and centring.
-#include "app/failure.h"
-#include "app/layout.h"
-#include "app/twips.h"
+#include "core/shell/failure.h"
+#include "core/shell/layout.h"
+#include "core/shell/twips.h"
 
 #include <QTest>
 

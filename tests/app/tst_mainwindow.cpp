@@ -1,9 +1,9 @@
 // Start-up, document windows, navigation, shutdown and the Window menu, driven through the
 // real main window with the user's answers scripted.
-#include "app/appcontext.h"
-#include "app/documentarea.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "core/shell/appcontext.h"
+#include "documents/documentarea.h"
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
 #include "documents/txteditor.h"
@@ -37,17 +37,17 @@ private slots:
     void pathsShowAsTheyStand();
 
 private:
-    bool enabled(const char *name) { return m_window->action(QLatin1String(name))->isEnabled(); }
-    bool visible(const char *name) { return m_window->action(QLatin1String(name))->isVisible(); }
+    bool enabled(const char *name) { return action(QLatin1String(name))->isEnabled(); }
+    bool visible(const char *name) { return action(QLatin1String(name))->isVisible(); }
 };
 
 void TestMainWindow::startsMaximisedWithNothingOpen() {
     start();
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Tollivane  3.0"));
     QVERIFY(m_window->windowState() & Qt::WindowMaximized);
-    QVERIFY(m_window->documentArea()->hasPicture());
-    QCOMPARE(m_window->documentArea()->backColor(), QColor(Qt::black));
-    QVERIFY(m_window->documents().windows().isEmpty());
+    QVERIFY(workspace().area()->hasPicture());
+    QCOMPARE(workspace().area()->backColor(), QColor(Qt::black));
+    QVERIFY(documents().windows().isEmpty());
     for (const char *name :
          {"mnuFNew", "mnuFOpen", "mnuFExit", "mnuTPreference", "mnuHHelp", "mnuHAbout"})
         QVERIFY2(enabled(name), name);
@@ -74,21 +74,21 @@ void TestMainWindow::fileNewNumbersDocumentsAndSwitchesCommands() {
     QVERIFY(enabled("mnuWCascade"));
     QVERIFY(enabled("mnuFSave"));
     QVERIFY(visible("mnuTag"));
-    QVERIFY(m_window->documentActive());
+    QVERIFY(commands().documentActive());
 
     FrmEditor *second = fileNew();
     QCOMPARE(second->caption(), QStringLiteral("Tollivane:2"));
-    QCOMPARE(m_window->documents().active(), second);
+    QCOMPARE(documents().active(), second);
 
     // A new document closed without any change closes without a question.
     second->close();
-    QTRY_COMPARE(m_window->documents().windows().size(), 1);
+    QTRY_COMPARE(documents().windows().size(), 1);
     QVERIFY(enabled("mnuWCascade"));
     QCOMPARE(fileNew()->caption(), QStringLiteral("Tollivane:3")); // numbers are never reused
 
-    for (FrmEditor *window : m_window->documents().windows())
+    for (FrmEditor *window : documents().windows())
         window->close();
-    QTRY_VERIFY(m_window->documents().windows().isEmpty());
+    QTRY_VERIFY(documents().windows().isEmpty());
     for (const char *name :
          {"mnuFSave", "mnuFSaveAs", "mnuFClose", "mnuECut", "mnuECopy", "mnuEPaste", "mnuEDelete",
           "mnuTTest", "mnuWCascade", "mnuWTileHorizontally", "mnuWTileVertically"})
@@ -105,7 +105,8 @@ void TestMainWindow::typingMarksTheDocumentChanged() {
     QVERIFY(doc->IsDirty);
     // The editor fills the window, also after a resize.
     doc->resize(400, 300);
-    QCOMPARE(doc->txtEditor()->geometry(), doc->contentsRect());
+    TxtEditor *editor = doc->txtEditor();
+    QCOMPARE(QRect(editor->mapTo(doc, QPoint()), editor->size()), doc->contentsRect());
 }
 
 void TestMainWindow::exitClosesDocumentsAndWritesSettings() {
@@ -114,7 +115,7 @@ void TestMainWindow::exitClosesDocumentsAndWritesSettings() {
     fileNew();
     m_context->settings.gsBrowserPath = QStringLiteral("/usr/bin/chromium");
     QVERIFY(m_window->close());
-    QTRY_VERIFY(m_window->documents().windows().isEmpty());
+    QTRY_VERIFY(documents().windows().isEmpty());
     QSettings store;
     QCOMPARE(store.value(QStringLiteral("Browser/BrowserPath")).toString(),
              QStringLiteral("/usr/bin/chromium"));
@@ -129,7 +130,7 @@ void TestMainWindow::refusedCloseStopsTheShutdown() {
     refusing->setCloseRequest([](FrmEditor *) { return false; });
     QVERIFY(!m_window->close());
     const QList<FrmEditor *> left{refusing, third};
-    QTRY_COMPARE(m_window->documents().windows(), left);
+    QTRY_COMPARE(documents().windows(), left);
     Q_UNUSED(first);
     QVERIFY(m_window->isVisible());
     QSettings store;
@@ -144,7 +145,7 @@ void TestMainWindow::abortEndsWithoutAskingOrWriting() {
     m_context->settings.giDefaultImage = 0;
     m_context->settings.gsImage = QStringLiteral("/no/such/picture.png");
     m_ui->answers << Answer::Abort;
-    m_window->SetPreference();
+    workspace().area()->SetPreference(*m_context);
     QVERIFY(m_ui->ended);
     QCOMPARE(m_ui->shown.size(), 1); // the report, and no question about saving
     QSettings store;
@@ -184,8 +185,8 @@ void TestMainWindow::background() {
     if (reported)
         m_ui->answers << Answer::Ignore;
     start();
-    QCOMPARE(m_window->documentArea()->backColor(), QColor(Qt::red));
-    QCOMPARE(m_window->documentArea()->hasPicture(), picture);
+    QCOMPARE(workspace().area()->backColor(), QColor(Qt::red));
+    QCOMPARE(workspace().area()->hasPicture(), picture);
     QCOMPARE(m_ui->shown.size(), reported ? 1 : 0);
     if (reported)
         QVERIFY(m_ui->clipboard.contains(QStringLiteral("   Procedure:   SetPreference\r")));
@@ -199,10 +200,8 @@ void TestMainWindow::storedRecentFilesShowOnTheFileMenu() {
     store.sync();
     start();
     QVERIFY(visible("mnuFRecentFile(0)"));
-    QCOMPARE(m_window->action(QStringLiteral("mnuFRecentFile(1)"))->text(),
-             QStringLiteral("/site/b.html"));
-    QCOMPARE(m_window->action(QStringLiteral("mnuFRecentFile(2)"))->text(),
-             QStringLiteral("/site/a.html"));
+    QCOMPARE(action(QStringLiteral("mnuFRecentFile(1)"))->text(), QStringLiteral("/site/b.html"));
+    QCOMPARE(action(QStringLiteral("mnuFRecentFile(2)"))->text(), QStringLiteral("/site/a.html"));
     QVERIFY(visible("mnuFRecentFile(2)"));
     QVERIFY(!visible("mnuFRecentFile(3)"));
 }
@@ -211,15 +210,15 @@ void TestMainWindow::rightClickPopsTheEditMenu() {
     start();
     FrmEditor *doc = fileNew();
     emit doc->txtEditor()->customContextMenuRequested(QPoint(10, 10));
-    QTRY_VERIFY(m_window->mnuEdit()->isVisible());
-    m_window->mnuEdit()->hide();
+    QTRY_VERIFY(commands().mnuEdit->isVisible());
+    commands().mnuEdit->hide();
 }
 
 void TestMainWindow::windowMenuArrangesAndListsDocuments() {
     start();
     FrmEditor *a = fileNew();
     FrmEditor *b = fileNew();
-    const QRect area = m_window->documentArea()->viewport()->rect();
+    const QRect area = workspace().area()->viewport()->rect();
 
     trigger("mnuWTileHorizontally");
     QCOMPARE(a->geometry(), QRect(0, 0, area.width(), area.height() / 2));
@@ -245,7 +244,7 @@ void TestMainWindow::windowMenuArrangesAndListsDocuments() {
     QVERIFY(!listed[0]->isChecked());
     QVERIFY(listed[1]->isChecked()); // the active one
     listed[0]->trigger();
-    QCOMPARE(m_window->documents().active(), a);
+    QCOMPARE(documents().active(), a);
 }
 
 void TestMainWindow::ctrlF4ClosesTheDocumentFromTheEditor() {
@@ -256,16 +255,16 @@ void TestMainWindow::ctrlF4ClosesTheDocumentFromTheEditor() {
     doc->txtEditor()->setFocus();
     QTRY_VERIFY(doc->txtEditor()->hasFocus());
     QTest::keyClick(doc->txtEditor(), Qt::Key_F4, Qt::ControlModifier);
-    QTRY_VERIFY(m_window->documents().windows().isEmpty());
+    QTRY_VERIFY(documents().windows().isEmpty());
 }
 
 void TestMainWindow::documentNumbersOverflowIsReported() {
     start();
-    while (m_context->documents.size() <= DocumentTable::MaxNumber)
-        m_context->documents.giFindFreeIndex();
+    while (workspace().table().size() <= DocumentTable::MaxNumber)
+        workspace().table().giFindFreeIndex();
     m_ui->answers << Answer::Ignore;
     trigger("mnuFNew");
-    QVERIFY(m_window->documents().windows().isEmpty());
+    QVERIFY(documents().windows().isEmpty());
     QCOMPARE(m_ui->shown.size(), 1);
     QVERIFY(m_ui->clipboard.contains(QStringLiteral("   Procedure:   FileNew\r   Number:   6\r")));
 }
@@ -278,7 +277,7 @@ void TestMainWindow::pathsShowAsTheyStand() {
                    QStringLiteral("/site/Tom & Jerry.html"));
     store.sync();
     start();
-    QCOMPARE(m_window->action(QStringLiteral("mnuFRecentFile(1)"))->text(),
+    QCOMPARE(action(QStringLiteral("mnuFRecentFile(1)"))->text(),
              QStringLiteral("/site/Tom && Jerry.html"));
     FrmEditor *doc = fileNew();
     doc->setCaption(QStringLiteral("/site/a[*]b.html"));

@@ -1,6 +1,6 @@
 // The settings store: defaults, read rules, numbered keys and what an exit writes.
-#include "app/settings.h"
-#include "documents/recentfiles.h"
+#include "core/shell/recentfiles.h"
+#include "core/shell/settings.h"
 #include "scriptedservices.h"
 #include "testenv.h"
 

@@ -1,17 +1,18 @@
 // The main window's layout, toolbars, pictures, tab pages, shortcuts and Help windows, driven
 // through the real widgets.
 #include "app/aboutdialogs.h"
-#include "app/appcontext.h"
-#include "app/buttontables.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
-#include "app/twipspanel.h"
-#include "app/version.h"
+#include "browser/filepanel.h"
+#include "core/shell/appcontext.h"
+#include "core/shell/buttontables.h"
+#include "core/shell/version.h"
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
 #include "documents/txteditor.h"
 #include "mainwindowfixture.h"
 #include "scriptedservices.h"
+#include "shell/twipspanel.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -77,7 +78,7 @@ void TestToolbars::controlsStandInTheirPlaces() {
     QVERIFY(top);
     auto px = [top](double twips) { return top->toPixels(twips); };
     QCOMPARE(top->height(), px(1365));
-    QCOMPARE(m_window->tooMain()->pos(), QPoint(px(30), px(105)));
+    QCOMPARE(commands().tooMain->pos(), QPoint(px(30), px(105)));
     QCOMPARE(m_window->findChild<QTabBar *>(QStringLiteral("tabTool"))->pos(),
              QPoint(px(120), px(600)));
     for (int i = 0; i < 5; ++i)
@@ -221,10 +222,10 @@ void TestToolbars::toolbarButtons() {
     QCOMPARE(seen.join(QLatin1Char(',')), layout);
     if (key.isEmpty())
         return;
-    QAction *button = m_window->button(toolbar, key);
-    QVERIFY(button);
-    QTEST(button->toolTip(), "tooltip");
-    QTEST(button->property("Tag").toString(), "picture");
+    QAction *found = button(toolbar, key);
+    QVERIFY(found);
+    QTEST(found->toolTip(), "tooltip");
+    QTEST(found->property("Tag").toString(), "picture");
 }
 
 void TestToolbars::everyPictureLoads() {
@@ -291,7 +292,7 @@ void TestToolbars::menuTree() {
         {"mnuHAbout", "&About...", "", true, true},
     };
     for (const auto &e : entries) {
-        QAction *a = m_window->action(QLatin1String(e.name));
+        QAction *a = action(QLatin1String(e.name));
         QVERIFY2(a, e.name);
         if (!a->isSeparator())
             QCOMPARE(a->text(), QLatin1String(e.caption));
@@ -300,10 +301,9 @@ void TestToolbars::menuTree() {
         if (e.visible) // a hidden entry is never enabled
             QCOMPARE(a->isEnabled(), e.enabled);
     }
-    QVERIFY(m_window->action(QStringLiteral("mnuTATag(2)"))->isSeparator());
-    QVERIFY(m_window->action(QStringLiteral("mnuTATag(5)"))->isSeparator());
-    QCOMPARE(m_window->action(QStringLiteral("mnuTATag(6)"))->data().toString(),
-             QStringLiteral("center"));
+    QVERIFY(action(QStringLiteral("mnuTATag(2)"))->isSeparator());
+    QVERIFY(action(QStringLiteral("mnuTATag(5)"))->isSeparator());
+    QCOMPARE(action(QStringLiteral("mnuTATag(6)"))->data().toString(), QStringLiteral("center"));
     QStringList bar;
     for (QAction *menu : m_window->menuBar()->actions())
         bar << menu->text();
@@ -314,15 +314,14 @@ void TestToolbars::menuTree() {
 
 void TestToolbars::nothingOpenLeavesOnlyTheFileCommands() {
     for (const char *key : {"save", "cut", "copy", "paste"})
-        QVERIFY2(!m_window->button(QStringLiteral("tooMain"), QLatin1String(key))->isEnabled(),
-                 key);
-    QVERIFY(!m_window->action(QStringLiteral("mnuTag"))->isVisible());
+        QVERIFY2(!button(QStringLiteral("tooMain"), QLatin1String(key))->isEnabled(), key);
+    QVERIFY(!action(QStringLiteral("mnuTag"))->isVisible());
     fileNew();
     for (const char *key : {"save", "cut", "copy", "paste"})
-        QVERIFY2(m_window->button(QStringLiteral("tooMain"), QLatin1String(key))->isEnabled(), key);
-    QVERIFY(m_window->action(QStringLiteral("mnuTag"))->isVisible());
-    m_window->documents().active()->close();
-    QTRY_VERIFY(!m_window->button(QStringLiteral("tooMain"), QStringLiteral("save"))->isEnabled());
+        QVERIFY2(button(QStringLiteral("tooMain"), QLatin1String(key))->isEnabled(), key);
+    QVERIFY(action(QStringLiteral("mnuTag"))->isVisible());
+    documents().active()->close();
+    QTRY_VERIFY(!button(QStringLiteral("tooMain"), QStringLiteral("save"))->isEnabled());
 }
 
 void TestToolbars::menuShortcutsWinInTheEditor_data() {
@@ -356,7 +355,7 @@ void TestToolbars::menuShortcutsWinInTheEditor() {
     TxtEditor *editor = focusedEditorWithHomeSelected();
     QVERIFY(editor && editor->hasFocus());
     QApplication::clipboard()->setText(QStringLiteral("before"));
-    QSignalSpy ran(m_window->action(item), &QAction::triggered);
+    QSignalSpy ran(action(item), &QAction::triggered);
     QTest::keyClick(editor, Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(ran.count(), 1);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before")); // not copied
@@ -373,24 +372,24 @@ void TestToolbars::insertKeysStillCopyAndPaste() {
 }
 
 void TestToolbars::mainToolbarRunsItsCommands() {
-    auto *bar = m_window->tooMain();
-    bar->widgetForAction(m_window->button(QStringLiteral("tooMain"), QStringLiteral("new")))
-        ->setFocus();
+    auto *bar = commands().tooMain;
+    bar->widgetForAction(button(QStringLiteral("tooMain"), QStringLiteral("new")))->setFocus();
     QTest::mouseClick(
-        bar->widgetForAction(m_window->button(QStringLiteral("tooMain"), QStringLiteral("new"))),
+        bar->widgetForAction(button(QStringLiteral("tooMain"), QStringLiteral("new"))),
         Qt::LeftButton);
-    QCOMPARE(m_window->documents().windows().size(), 1);
-    m_window->toomain_ButtonClick(QStringLiteral("NEW")); // the key is compared in lower case
-    QCOMPARE(m_window->documents().windows().size(), 2);
-    m_window->toomain_ButtonClick(QStringLiteral("nothing")); // matches no command: nothing happens
-    QCOMPARE(m_window->documents().windows().size(), 2);
+    QCOMPARE(documents().windows().size(), 1);
+    commands().toomain_ButtonClick(QStringLiteral("NEW")); // the key is compared in lower case
+    QCOMPARE(documents().windows().size(), 2);
+    commands().toomain_ButtonClick(
+        QStringLiteral("nothing")); // matches no command: nothing happens
+    QCOMPARE(documents().windows().size(), 2);
     bool shown = false;
     whenModal([&](QWidget *modal) {
         shown = modal->objectName() == QLatin1String("frmTip");
         static_cast<QDialog *>(modal)->accept();
     });
     QTest::mouseClick(
-        bar->widgetForAction(m_window->button(QStringLiteral("tooMain"), QStringLiteral("tip"))),
+        bar->widgetForAction(button(QStringLiteral("tooMain"), QStringLiteral("tip"))),
         Qt::LeftButton);
     QVERIFY(shown);
 }
@@ -414,7 +413,7 @@ void TestToolbars::aboutWindow() {
         checked = true;
         QTest::keyClick(modal, Qt::Key_Escape); // Esc closes it like the button
     });
-    m_window->action(QStringLiteral("mnuHAbout"))->trigger();
+    action(QStringLiteral("mnuHAbout"))->trigger();
     QVERIFY(checked);
     QVERIFY(!QApplication::activeModalWidget());
 }
@@ -432,7 +431,7 @@ void TestToolbars::tipsWindow() {
         QTest::mouseClick(modal->findChild<QPushButton *>(QStringLiteral("cmdCool")),
                           Qt::LeftButton);
     });
-    m_window->action(QStringLiteral("mnuHHelp"))->trigger();
+    action(QStringLiteral("mnuHHelp"))->trigger();
     QVERIFY(checked);
     QVERIFY(!QApplication::activeModalWidget());
 }

@@ -1,6 +1,6 @@
 // Cut, Copy, Paste and Delete from the Edit menu, on whichever editing control of the active
 // document has the focus, through the clipboard of the services.
-#include "mainwindowfixture.h"
+#include "workspacefixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -30,7 +30,7 @@ QString textOf(QWidget *control) {
 }
 } // namespace
 
-class TestEditCommands : public MainWindowFixture {
+class TestEditCommands : public WorkspaceFixture {
     Q_OBJECT
 private slots:
     void init() { startUp(); }

@@ -1,6 +1,6 @@
 // Opening and saving pages through the real main window: the dialogs, the bytes on disk, the
 // captions and marks, the recent files, and every way a file can fail to be read or written.
-#include "mainwindowfixture.h"
+#include "workspacefixture.h"
 
 #include <QDir>
 #include <csignal>
@@ -53,7 +53,7 @@ private:
 const QString HtmlFilter = QStringLiteral("Html Files (*.html; *.htm) (*.html *.htm)");
 } // namespace
 
-class TestFileOps : public MainWindowFixture {
+class TestFileOps : public WorkspaceFixture {
     Q_OBJECT
 private slots:
     void init() { startUp(); }
@@ -259,10 +259,10 @@ void TestFileOps::openFailures() {
         target = QStringLiteral("/proc/self/mem"); // opens, but reading it from 0 fails
     }
     m_ui->answers << Answer::Ignore;
-    const int before = m_context->documents.size();
+    const int before = workspace().table().size();
     QVERIFY(!documents().OpenFile(target));
     QVERIFY(documents().windows().isEmpty());
-    QCOMPARE(m_context->documents.size(), before); // not even a number was taken
+    QCOMPARE(workspace().table().size(), before); // not even a number was taken
     QCOMPARE(m_ui->shown.size(), 1);
     const QString report = m_ui->clipboard;
     QVERIFY2(

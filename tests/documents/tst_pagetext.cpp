@@ -1,5 +1,5 @@
 // Page bytes to text and back: encodings, line ends, and bytes that are not text at all.
-#include "documents/pagetext.h"
+#include "core/documents/pagetext.h"
 
 #include <QTest>
 

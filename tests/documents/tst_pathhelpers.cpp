@@ -1,5 +1,5 @@
 // The path helpers, as one table of cases each.
-#include "documents/pathhelpers.h"
+#include "core/documents/pathhelpers.h"
 
 #include <QTest>
 

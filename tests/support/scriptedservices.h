@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services.h"
+#include "core/shell/services.h"
 
 #include <QList>
 #include <QQueue>

@@ -1,8 +1,8 @@
 // Colour values to colour strings, and the colour command through the shared dialog.
-#include "app/appcontext.h"
+#include "core/shell/appcontext.h"
+#include "core/tags/colors.h"
 #include "documents/txteditor.h"
 #include "scriptedservices.h"
-#include "tags/colors.h"
 
 #include <QTest>
 

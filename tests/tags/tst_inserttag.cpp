@@ -1,10 +1,10 @@
 // Inserting a tag around the selection of a real editor: the text, the caret, the focus,
 // and a failing step reported in the short box.
-#include "app/failure.h"
+#include "core/shell/failure.h"
+#include "core/tags/htmltag.h"
+#include "core/tags/script.h"
 #include "documents/txteditor.h"
 #include "scriptedservices.h"
-#include "tags/htmltag.h"
-#include "tags/script.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
 // The tag library: keys and lookup, Add's conversions, reading the tag file with its error
 // report, and writing it back.
-#include "app/failure.h"
+#include "core/shell/failure.h"
+#include "core/tags/script.h"
+#include "core/tags/tagrecord.h"
 #include "scriptedservices.h"
-#include "tags/script.h"
-#include "tags/tagrecord.h"
 
 #include <QBuffer>
 #include <QDate>

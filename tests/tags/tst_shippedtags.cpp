@@ -1,9 +1,9 @@
 // The tag library shipped beside the program: it reads without a report, holds every key
 // the tag commands ask for, none of its keys is taken by a special key, and every tag makes
 // well-formed markup around a selection.
+#include "core/tags/script.h"
+#include "core/tags/specialkeys.h"
 #include "scriptedservices.h"
-#include "tags/script.h"
-#include "tags/specialkeys.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The built-in snippets and the special keys that insert them.
+#include "core/tags/snippets.h"
+#include "core/tags/specialkeys.h"
 #include "documents/txteditor.h"
 #include "scriptedservices.h"
-#include "tags/snippets.h"
-#include "tags/specialkeys.h"
 
 #include <QFile>
 #include <QTest>
@@ -63,8 +63,8 @@ void TestSnippets::textsAreBuiltInAsStored() {
     QFETCH(QString, file);
     QCOMPARE(snippetCount(SnippetSet::Java), 10);
     QCOMPARE(snippetCount(SnippetSet::HotStuff), 12);
-    QFile source(qEnvironmentVariable("TOLLIVANE_SOURCE_DIR") + QStringLiteral("/tags/snippets/") +
-                 file);
+    QFile source(qEnvironmentVariable("TOLLIVANE_SOURCE_DIR") +
+                 QStringLiteral("/core/tags/snippets/") + file);
     QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(source.fileName()));
     const QString text = snippetText(set, n);
     QCOMPARE(text, QString::fromUtf8(source.readAll()));

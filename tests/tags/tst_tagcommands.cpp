@@ -1,14 +1,14 @@
 // The tag toolbars, the tag box, the Tags menu and the tag list window, driven through the
 // real main window with the shipped tag library.
-#include "app/appcontext.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "core/shell/appcontext.h"
+#include "core/tags/snippets.h"
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
 #include "documents/txteditor.h"
 #include "mainwindowfixture.h"
 #include "scriptedservices.h"
-#include "tags/snippets.h"
 #include "tags/tagcommands.h"
 #include "tags/taglist.h"
 
@@ -39,7 +39,7 @@ private slots:
 private:
     FrmEditor *newDocumentWithHomeSelected();
     void click(const QString &toolbar, const QString &key);
-    TxtEditor *editor() { return m_window->documents().active()->txtEditor(); }
+    TxtEditor *editor() { return documents().active()->txtEditor(); }
 };
 
 void TestTagCommands::init() {
@@ -48,8 +48,8 @@ void TestTagCommands::init() {
 }
 
 FrmEditor *TestTagCommands::newDocumentWithHomeSelected() {
-    m_window->action(QStringLiteral("mnuFNew"))->trigger();
-    FrmEditor *doc = m_window->documents().active();
+    action(QStringLiteral("mnuFNew"))->trigger();
+    FrmEditor *doc = documents().active();
     doc->txtEditor()->setText(QStringLiteral("go home now"));
     QTextCursor c = doc->txtEditor()->textCursor();
     c.setPosition(3);
@@ -59,9 +59,9 @@ FrmEditor *TestTagCommands::newDocumentWithHomeSelected() {
 }
 
 void TestTagCommands::click(const QString &toolbar, const QString &key) {
-    QAction *button = m_window->button(toolbar, key);
-    QVERIFY2(button, qPrintable(key));
-    QWidget *widget = m_window->findChild<QToolBar *>(toolbar)->widgetForAction(button);
+    QAction *found = button(toolbar, key);
+    QVERIFY2(found, qPrintable(key));
+    QWidget *widget = m_window->findChild<QToolBar *>(toolbar)->widgetForAction(found);
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
@@ -79,9 +79,9 @@ void TestTagCommands::nothingHappensWithoutADocument() {
     click(QStringLiteral("tooTool(1)"), QStringLiteral("bold"));
     click(QStringLiteral("tooTool(3)"), QStringLiteral("clock"));
     emit m_window->cboTag()->activated(0);
-    m_window->action(QStringLiteral("mnuTATag(7)"))->trigger(); // a live shortcut of a hidden menu
+    action(QStringLiteral("mnuTATag(7)"))->trigger(); // a live shortcut of a hidden menu
     QVERIFY(m_ui->shown.isEmpty());
-    QVERIFY(m_window->documents().windows().isEmpty());
+    QVERIFY(documents().windows().isEmpty());
 }
 
 void TestTagCommands::boldTheSameFromEveryPath_data() {
@@ -98,7 +98,7 @@ void TestTagCommands::boldTheSameFromEveryPath() {
     if (path == QLatin1String("toolbar")) {
         click(QStringLiteral("tooTool(1)"), QStringLiteral("bold"));
     } else if (path == QLatin1String("menu")) {
-        m_window->action(QStringLiteral("mnuTATag(7)"))->trigger();
+        action(QStringLiteral("mnuTATag(7)"))->trigger();
     } else if (path == QLatin1String("box")) {
         const int index = m_window->cboTag()->findText(QStringLiteral("bold"));
         QVERIFY(index >= 0);
@@ -135,7 +135,7 @@ void TestTagCommands::missingKey() {
     QCOMPARE(m_ui->shown[0].request.buttons, Buttons::OKCancel);
     QVERIFY(m_ui->shown[0].request.text.contains(QStringLiteral("bold")));
     // The menu and the tag box stay quiet and insert nothing.
-    m_window->action(QStringLiteral("mnuTATag(7)"))->trigger();
+    action(QStringLiteral("mnuTATag(7)"))->trigger();
     m_window->cboTag()->addItem(QStringLiteral("no such key"));
     emit m_window->cboTag()->activated(m_window->cboTag()->count() - 1);
     QCOMPARE(editor()->Text(), QStringLiteral("go home now"));
@@ -188,13 +188,13 @@ void TestTagCommands::dialogKeysDoNothingYet() {
     newDocumentWithHomeSelected();
     for (const char *key : {"quickstart", "href", "image"})
         click(QStringLiteral("tooTool(5)"), QLatin1String(key));
-    m_window->action(QStringLiteral("mnuTATag(0)"))->trigger(); // Links
+    action(QStringLiteral("mnuTATag(0)"))->trigger(); // Links
     QCOMPARE(editor()->Text(), QStringLiteral("go home now"));
     QVERIFY(m_ui->shown.isEmpty());
 }
 
 void TestTagCommands::tagListWindow() {
-    QAction *item = m_window->action(QStringLiteral("mnuTTag"));
+    QAction *item = action(QStringLiteral("mnuTTag"));
     QVERIFY(item->isVisible());
     QVERIFY(!item->isEnabled()); // only while a document is active
     newDocumentWithHomeSelected();
@@ -225,8 +225,8 @@ void TestTagCommands::tagListWindow() {
     QCOMPARE(list->list()->currentItem()->text(), QStringLiteral("italics"));
 
     m_ui->answers << Answer::No; // do not save the changes
-    m_window->documents().active()->close();
-    QTRY_VERIFY(m_window->documents().windows().isEmpty());
+    documents().active()->close();
+    QTRY_VERIFY(documents().windows().isEmpty());
     emit list->list()->itemDoubleClicked(bold); // no document: nothing happens
     QCOMPARE(m_ui->shown.size(), 1);
 }

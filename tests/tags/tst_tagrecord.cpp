@@ -1,6 +1,6 @@
 // The tag file's record reader and writer: what a line reads as, how bad lines fail and are
 // passed over, the text decoding and the number conversion.
-#include "tags/tagrecord.h"
+#include "core/tags/tagrecord.h"
 
 #include <QTest>
 #include <limits>

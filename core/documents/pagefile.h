@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/documents/pagetext.h"
+
+#include <QFile>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// Reading and writing page files. Failures are thrown as Failure, with the path in the
+// description, for the procedure runner to report.
+
+// Reads a page in two passes: open() reads it through once to find its format (so that a file
+// that cannot be read is refused before anything is made for it), next() reads it again,
+// decoded, a piece at a time, so that the file is never held whole in memory.
+class PageFileReader {
+public:
+    static constexpr qint64 PieceBytes = 256 * 1024;
+
+    // Throws when the path is missing, is not a regular file, or cannot be read.
+    void open(const QString &path);
+    const PageFormat &format() const { return m_format; }
+
+    // Reads the page again from its start, a decoded piece per call; false at the end, or
+    // when reading fails (finish() then throws).
+    bool next(QString &piece);
+    // Throws when the second pass failed or found other bytes than the first.
+    void finish();
+
+private:
+    QString m_path;
+    QFile m_file;
+    PageFormat m_format;
+    qint64 m_size = 0;
+    bool m_rereading = false;
+    bool m_failed = false;
+    bool m_done = false;
+    PageScanner m_check;
+    std::optional<PageDecoder> m_decoder;
+    QByteArray m_buffer;
+};
+
+// Each line of a text, handed to the given sink in order.
+using LineSource = std::function<void(const std::function<void(QStringView)> &sink)>;
+
+// Writes the lines, each followed by a line break, through a temporary file that replaces
+// the page only once everything is written: a failure leaves the old file as it was. A
+// target that exists but is not a regular file (a folder, a device) is refused.
+void writePageFile(const QString &path, const PageFormat &format, const LineSource &lines);

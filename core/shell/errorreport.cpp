@@ -1,0 +1,77 @@
+#include "core/shell/errorreport.h"
+
+#include "core/shell/services.h"
+
+namespace {
+const QChar CR = QLatin1Char('\r');
+
+QString lines(const QStringList &list) {
+    QString text;
+    for (const QString &line : list)
+        text += line + CR;
+    return text;
+}
+} // namespace
+
+QString errorIntroduction() {
+    return lines({
+        QStringLiteral("Oops... you should not have done that. (*grin*). "),
+        QStringLiteral("You have found a bug (What we in the programming field like to "),
+        QStringLiteral(
+            "call 'features'.)  Please paste (ctl + v) the information that was just put "),
+        QStringLiteral("on your clipboard and e-mail that puppy to us."),
+        QStringLiteral("Thank you for helping us make Tollivane better. -- The Tollivane team"),
+        QString(),
+        QStringLiteral("       bugs@tollivane.example.com"),
+        QString(),
+    });
+}
+
+QString errorInformation(const QString &procedure, int number, const QString &description,
+                         const QString &lastSystemError, const QStringList &variables) {
+    QStringList list{
+        QStringLiteral("Error Information::::"),
+        QStringLiteral("   Procedure:   ") + procedure,
+        QStringLiteral("   Number:   ") + QString::number(number),
+        QStringLiteral("   Description:   ") + description,
+        QStringLiteral("   Last DLL Error:   ") + lastSystemError,
+        QString(),
+        QStringLiteral("Variables::::"),
+    };
+    for (qsizetype i = 0; i + 1 < variables.size(); i += 2)
+        list << QStringLiteral("   ") + variables[i] + QStringLiteral(":   ") + variables[i + 1];
+    return lines(list);
+}
+
+ReportAnswer reportAnswerOf(int messageBoxAnswer) {
+    switch (messageBoxAnswer) {
+    case Answer::Retry:
+        return ReportAnswer::Retry;
+    case Answer::Ignore:
+        return ReportAnswer::Ignore;
+    default:
+        return ReportAnswer::Abort;
+    }
+}
+
+ReportAnswer giDisplayError(Services &services, const QString &procedure, int number,
+                            const QString &description, const QString &source,
+                            const QString &lastSystemError, const QStringList &variables) {
+    const Pointer saved = services.pointer();
+    services.setPointer(Pointer::Busy);
+    services.processEvents();
+    services.setPointer(Pointer::Arrow);
+
+    ReportAnswer result = ReportAnswer::Cancelled;
+    if (number != Err::Cancel) {
+        const QString information =
+            errorInformation(procedure, number, description, lastSystemError, variables);
+        services.setClipboardText(information);
+        result = reportAnswerOf(services.messageBox(
+            {errorIntroduction() + information, source, Buttons::AbortRetryIgnore, BoxIcon::None}));
+    }
+
+    services.setPointer(saved);
+    services.processEvents();
+    return result;
+}

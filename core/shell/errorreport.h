@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/shell/failure.h"
+
+class Services;
+
+// The texts of the error report. Every line ends with a carriage return alone.
+QString errorIntroduction();
+QString errorInformation(const QString &procedure, int number, const QString &description,
+                         const QString &lastSystemError, const QStringList &variables);
+
+// What the user chose in an error report, numbered as the reports have always numbered them.
+// Cancelled is no choice: the failure was a dialog's Cancel, and no report was shown.
+enum class ReportAnswer : qint16 { Abort = 3, Retry = 4, Ignore = 5, Cancelled = 32755 };
+
+// The report's answer for a message box's Abort/Retry/Ignore answer; anything else ends the
+// program as Abort does.
+ReportAnswer reportAnswerOf(int messageBoxAnswer);
+
+// Shows the error report for a failed step and returns Abort, Retry or Ignore; returns
+// Cancelled at once, without a box and without touching the clipboard, for a cancelled dialog.
+ReportAnswer giDisplayError(Services &services, const QString &procedure, int number,
+                            const QString &description, const QString &source,
+                            const QString &lastSystemError, const QStringList &variables);

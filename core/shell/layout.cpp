@@ -1,0 +1,49 @@
+#include "core/shell/layout.h"
+
+#include "core/shell/failure.h"
+
+#include <cmath>
+#include <limits>
+
+QRect tileRect(const QRect &area, int count, int index, bool stacked) {
+    if (count <= 0)
+        return area;
+    const int total = stacked ? area.height() : area.width();
+    const int from = total * index / count;
+    const int to = total * (index + 1) / count;
+    return stacked ? QRect(area.left(), area.top() + from, area.width(), to - from)
+                   : QRect(area.left() + from, area.top(), to - from, area.height());
+}
+
+namespace MainLayout {
+
+namespace {
+int toInteger(double value) {
+    const double rounded = std::nearbyint(value); // half to even, as the 16-bit conversion does
+    if (rounded < std::numeric_limits<qint16>::min() ||
+        rounded > std::numeric_limits<qint16>::max())
+        throw Failure::make(Err::Overflow);
+    return static_cast<int>(rounded);
+}
+} // namespace
+
+TopPanel topPanel(double windowWidth) {
+    const int w = static_cast<int>(std::lround(windowWidth));
+    return {w, w - (TestButtonWidth + 180), w - 900};
+}
+
+FilePanel moveSeparator(int panelWidth, double delta, double windowWidth) {
+    int width = toInteger(panelWidth + delta);
+    if (width > windowWidth - 1000)
+        width = toInteger(windowWidth - 1000);
+    // A drag far to the left hides the panel; it keeps no negative width.
+    width = std::max(width, 0);
+    return {width, width >= MinFilePanel, (width - LogoSize) / 2.0};
+}
+
+TabSwitch tabClick(int shown, int tab, const QString &key) {
+    const int k = tab - 1;
+    return {k, shown != k ? shown : -1, key == QLatin1String("tag"), key == QLatin1String("icon")};
+}
+
+} // namespace MainLayout

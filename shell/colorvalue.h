@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QColor>
+
+// Colour values of the settings and the tag engine (0x00BBGGRR) to and from QColor.
+QColor colorFromValue(quint32 value);
+quint32 valueFromColor(const QColor &color);
