@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <cstdlib>
 
@@ -112,6 +113,14 @@ std::optional<quint32> QtServices::color(quint32 initial) {
     return valueFromColor(chosen);
 }
 
+int QtServices::runDialog(QDialog &dialog) {
+    // The arrow while the dialog waits for the user, whatever the procedure behind it shows.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int result = dialog.exec();
+    QApplication::restoreOverrideCursor();
+    return result;
+}
+
 Pointer QtServices::pointer() const {
     const QCursor *cursor = QApplication::overrideCursor();
     if (!cursor)
@@ -143,6 +152,10 @@ void QtServices::setClipboardText(const QString &text) {
 
 QString QtServices::clipboardText() {
     return QApplication::clipboard()->text();
+}
+
+bool QtServices::startProgram(const QString &program, const QStringList &arguments) {
+    return QProcess::startDetached(program, arguments);
 }
 
 void QtServices::endProgram() {

@@ -9,10 +9,12 @@ public:
     std::optional<QString> openFileName(const FileRequest &request) override;
     std::optional<QString> saveFileName(const FileRequest &request) override;
     std::optional<quint32> color(quint32 initial) override;
+    int runDialog(QDialog &dialog) override;
     Pointer pointer() const override;
     void setPointer(Pointer pointer) override;
     void processEvents() override;
     void setClipboardText(const QString &text) override;
     QString clipboardText() override;
+    bool startProgram(const QString &program, const QStringList &arguments) override;
     [[noreturn]] void endProgram() override;
 };

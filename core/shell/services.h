@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+class QDialog; // shown through the seam, never used by the core itself
+
 // Message-box answers and button sets, numbered as the program's answers are everywhere.
 namespace Answer {
 constexpr int OK = 1;
@@ -37,8 +39,9 @@ struct FileRequest {
 };
 
 // The one seam between the program's logic and everything modal or global: message boxes,
-// file and colour dialogs, the pointer, the clipboard, letting pending events run and ending
-// the program. Production shows the real things; tests script the user's answers.
+// file and colour dialogs, the program's own modal dialogs, the pointer, the clipboard,
+// letting pending events run, starting other programs and ending the program. Production
+// shows the real things; tests script the user's answers.
 class Services {
 public:
     virtual ~Services() = default;
@@ -48,6 +51,9 @@ public:
     virtual std::optional<QString> saveFileName(const FileRequest &request) = 0;
     // Colours are 0x00BBGGRR.
     virtual std::optional<quint32> color(quint32 initial) = 0;
+    // Shows one of the program's own dialogs modally and returns its result (QDialog's
+    // Accepted or Rejected); in tests a script plays the user on the dialog's real widgets.
+    virtual int runDialog(QDialog &dialog) = 0;
 
     virtual Pointer pointer() const = 0;
     virtual void setPointer(Pointer pointer) = 0;
@@ -55,6 +61,10 @@ public:
 
     virtual void setClipboardText(const QString &text) = 0;
     virtual QString clipboardText() = 0;
+
+    // Starts program with arguments, each passed as it stands (no shell), without waiting for
+    // it; false when it could not be started.
+    virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
 
     // Ends the program at once: nothing is saved and no settings are written. Tests record it.
     virtual void endProgram() = 0;

@@ -43,6 +43,21 @@ std::optional<quint32> ScriptedServices::color(quint32) {
     return colors.dequeue();
 }
 
+int ScriptedServices::runDialog(QDialog &dialog) {
+    if (dialogs.isEmpty()) {
+        unexpected << QStringLiteral("a dialog");
+        return 0; // Rejected
+    }
+    return dialogs.dequeue()(dialog);
+}
+
+bool ScriptedServices::startProgram(const QString &program, const QStringList &arguments) {
+    if (startFails)
+        return false;
+    started.append({program, arguments});
+    return true;
+}
+
 void ScriptedServices::setClipboardText(const QString &text) {
     clipboard = text;
     clipboardWritten = true;

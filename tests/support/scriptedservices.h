@@ -19,6 +19,15 @@ public:
     QQueue<int> answers;                   // message boxes
     QQueue<std::optional<QString>> files;  // open and save dialogs; nullopt = Cancel
     QQueue<std::optional<quint32>> colors; // colour dialogs; nullopt = Cancel
+    // The program's own dialogs: each script plays the user on the dialog's widgets (type,
+    // click) and returns the dialog's result, usually its result() after a button click.
+    QQueue<std::function<int(QDialog &)>> dialogs;
+    struct Started {
+        QString program;
+        QStringList arguments;
+    };
+    QList<Started> started;  // programs started, in order
+    bool startFails = false; // every start fails while set
     QList<Shown> shown;
     QList<FileRequest> fileRequests;
     QStringList unexpected;
@@ -34,11 +43,13 @@ public:
     std::optional<QString> openFileName(const FileRequest &request) override;
     std::optional<QString> saveFileName(const FileRequest &request) override;
     std::optional<quint32> color(quint32 initial) override;
+    int runDialog(QDialog &dialog) override;
     Pointer pointer() const override { return current; }
     void setPointer(Pointer pointer) override { current = pointer; }
     void processEvents() override { ++eventRuns; }
     void setClipboardText(const QString &text) override;
     QString clipboardText() override { return clipboard; }
+    bool startProgram(const QString &program, const QStringList &arguments) override;
     void endProgram() override { ended = true; }
 
     // Titles of the message boxes shown so far.
