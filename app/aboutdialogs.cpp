@@ -6,11 +6,11 @@
 #include <QBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextEdit>
 
 namespace {
 QLabel *label(const QString &name, const QString &text) {
@@ -58,7 +58,9 @@ frmAbout::frmAbout(AppContext &context, QWidget *parent) : QDialog(parent) {
 frmTip::frmTip(AppContext &context, QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmTip"));
     setWindowTitle(QStringLiteral("Tips"));
-    auto *text = new QPlainTextEdit;
+    // A rich-text box: a plain-text one lays every line out from the left, whatever
+    // alignment its blocks ask for.
+    auto *text = new QTextEdit;
     text->setObjectName(QStringLiteral("Text1"));
     text->setReadOnly(true);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -5,16 +5,26 @@
 #include "core/shell/appcontext.h"
 #include "documents/documents.h"
 
+#include "core/shell/commandline.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <cstdio>
 
 int main(int argc, char *argv[]) {
-    // Every argument names a page to open; there are no options. The toolkit is shown none of
-    // them, so that no file name is taken for one of its own options.
-    QStringList files;
+    // The toolkit is shown none of the arguments, so that no file name is taken for one of
+    // its own options.
+    QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        files << QFile::decodeName(argv[i]);
+        arguments << QFile::decodeName(argv[i]);
+    const CommandLine line = parseCommandLine(arguments);
+    if (line.action != CommandLine::Run) {
+        // Answered before any window exists, so it works without a display.
+        const QString text = line.action == CommandLine::Help ? helpText() : versionText();
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     int toolkitArgc = 1;
     QApplication app(toolkitArgc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tollivane"));
@@ -28,7 +38,7 @@ int main(int argc, char *argv[]) {
     MainWindow *window = Main(context);
     if (!window)
         return 1;
-    for (const QString &file : files)
+    for (const QString &file : line.files)
         window->documents().OpenFile(absolutePathFrom(file, startFolder));
     return app.exec();
 }

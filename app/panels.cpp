@@ -74,7 +74,8 @@ void MainWindow::buildPanels() {
     for (const TagPage &page : tagPages())
         m_tabTool->setTabData(m_tabTool->addTab(page.caption), page.key);
     m_topPanel->place(m_tabTool, 120, 600, 4100, 375);
-    m_cmdTest = new QPushButton(QStringLiteral("&Test"));
+    // No access key: Alt+T belongs to the Tags and Tools menus; F5 runs Test Page.
+    m_cmdTest = new QPushButton(QStringLiteral("Test"));
     m_cmdTest->setObjectName(QStringLiteral("cmdTest"));
     m_cmdTest->setToolTip(QStringLiteral("Test Page"));
     m_topPanel->place(m_cmdTest, 4235, 600, MainLayout::TestButtonWidth, 555);
@@ -174,8 +175,10 @@ void MainWindow::MDIForm_Resize() {
 
 void MainWindow::MoveSeperator(double sWidth) {
     runHandler(m_context.services, QStringLiteral("MoveSeperator"), [&] {
+        // The row the panel shares with the separator, the documents and the right panel.
+        const double row = m_topPanel->toTwips(centralWidget()->width());
         const MainLayout::FilePanel p =
-            MainLayout::moveSeparator(m_filePanel->panelWidth(), sWidth, twipsWidth());
+            MainLayout::moveSeparator(m_filePanel->panelWidth(), sWidth, row);
         m_filePanel->setVisible(p.visible);
         m_filePanel->setPanelWidth(p.width, p.logoLeft);
     });

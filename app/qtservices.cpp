@@ -11,6 +11,62 @@
 #include <QPushButton>
 #include <cstdlib>
 
+namespace {
+// The error report's buttons stand in this order on every desktop. Enter retries; Escape and
+// the close box ignore: only a deliberate Abort ends the program, since it ends it at once
+// and every unsaved page is lost.
+int abortRetryIgnore(QMessageBox &box) {
+    QPushButton *abort = box.addButton(QStringLiteral("&Abort"), QMessageBox::ActionRole);
+    QPushButton *retry = box.addButton(QStringLiteral("&Retry"), QMessageBox::ActionRole);
+    QPushButton *ignore = box.addButton(QStringLiteral("&Ignore"), QMessageBox::ActionRole);
+    box.setDefaultButton(retry);
+    box.setEscapeButton(ignore);
+    box.exec();
+    if (box.clickedButton() == abort)
+        return Answer::Abort;
+    return box.clickedButton() == retry ? Answer::Retry : Answer::Ignore;
+}
+
+int standardAnswer(QMessageBox &box, const MessageRequest &request) {
+    struct Choice {
+        QMessageBox::StandardButton button;
+        int answer;
+    };
+    QList<Choice> choices;
+    switch (request.buttons) {
+    case Buttons::AbortRetryIgnore: // shown by abortRetryIgnore
+    case Buttons::OK:
+        choices = {{QMessageBox::Ok, Answer::OK}};
+        break;
+    case Buttons::OKCancel:
+        choices = {{QMessageBox::Ok, Answer::OK}, {QMessageBox::Cancel, Answer::Cancel}};
+        break;
+    case Buttons::YesNoCancel:
+        choices = {{QMessageBox::Yes, Answer::Yes},
+                   {QMessageBox::No, Answer::No},
+                   {QMessageBox::Cancel, Answer::Cancel}};
+        break;
+    case Buttons::YesNo:
+        choices = {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}};
+        break;
+    }
+    QMessageBox::StandardButtons buttons;
+    for (const Choice &c : choices)
+        buttons |= c.button;
+    box.setStandardButtons(buttons);
+    box.setDefaultButton(choices.first().button); // the first button is the default
+    box.exec();
+    const auto clicked = box.standardButton(box.clickedButton());
+    for (const Choice &c : choices)
+        if (c.button == clicked)
+            return c.answer;
+    // Closed without a button: the safest answer of the set.
+    return request.buttons == Buttons::OK      ? Answer::OK
+           : request.buttons == Buttons::YesNo ? Answer::No
+                                               : Answer::Cancel;
+}
+} // namespace
+
 int QtServices::messageBox(const MessageRequest &request) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(request.title.isEmpty() ? QStringLiteral("Tollivane") : request.title);
@@ -30,50 +86,12 @@ int QtServices::messageBox(const MessageRequest &request) {
         box.setIcon(QMessageBox::Warning);
         break;
     }
-    struct Choice {
-        QMessageBox::StandardButton button;
-        int answer;
-    };
-    QList<Choice> choices;
-    switch (request.buttons) {
-    case Buttons::OK:
-        choices = {{QMessageBox::Ok, Answer::OK}};
-        break;
-    case Buttons::OKCancel:
-        choices = {{QMessageBox::Ok, Answer::OK}, {QMessageBox::Cancel, Answer::Cancel}};
-        break;
-    case Buttons::AbortRetryIgnore:
-        choices = {{QMessageBox::Abort, Answer::Abort},
-                   {QMessageBox::Retry, Answer::Retry},
-                   {QMessageBox::Ignore, Answer::Ignore}};
-        break;
-    case Buttons::YesNoCancel:
-        choices = {{QMessageBox::Yes, Answer::Yes},
-                   {QMessageBox::No, Answer::No},
-                   {QMessageBox::Cancel, Answer::Cancel}};
-        break;
-    case Buttons::YesNo:
-        choices = {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}};
-        break;
-    }
-    QMessageBox::StandardButtons buttons;
-    for (const Choice &c : choices)
-        buttons |= c.button;
-    box.setStandardButtons(buttons);
-    box.setDefaultButton(choices.first().button); // the first button is the default
     // The arrow while the box waits for an answer, whatever the procedure behind it shows.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    box.exec();
+    const int answer = request.buttons == Buttons::AbortRetryIgnore ? abortRetryIgnore(box)
+                                                                    : standardAnswer(box, request);
     QApplication::restoreOverrideCursor();
-    const auto clicked = box.standardButton(box.clickedButton());
-    for (const Choice &c : choices)
-        if (c.button == clicked)
-            return c.answer;
-    // Closed without a button: the safest answer of the set.
-    return request.buttons == Buttons::AbortRetryIgnore ? Answer::Ignore
-           : request.buttons == Buttons::OK             ? Answer::OK
-           : request.buttons == Buttons::YesNo          ? Answer::No
-                                                        : Answer::Cancel;
+    return answer;
 }
 
 namespace {

@@ -20,7 +20,7 @@ FilePanel::FilePanel(QWidget *parent)
       m_drvDrive(named<QComboBox>("drvDrive")), m_dirDirectory(named<QListWidget>("dirDirectory")),
       m_filFile(named<QListWidget>("filFile")), m_cboFileMask(named<QComboBox>("cboFileMask")),
       m_picTollivane(named<QLabel>("picTollivane")), m_width(MainLayout::FilePanelWidth) {
-    setFixedWidth(toPixels(m_width));
+    setMaximumWidth(toPixels(m_width));
     place(m_drvDrive, 0, 0, m_width, 315);
     place(m_dirDirectory, 0, 360, m_width, 1155);
     place(m_filFile, 0, 1560, m_width, 1995);
@@ -38,10 +38,17 @@ FilePanel::FilePanel(QWidget *parent)
 
 void FilePanel::setPanelWidth(int width, double logoLeft) {
     m_width = width;
-    setFixedWidth(toPixels(width));
+    // The width the panel asks for, not one it insists on: a fixed width would become part of
+    // the main window's minimum and could push the window past the screen.
+    setMaximumWidth(toPixels(width));
+    updateGeometry();
     for (QWidget *control :
          {static_cast<QWidget *>(m_drvDrive), static_cast<QWidget *>(m_dirDirectory),
           static_cast<QWidget *>(m_filFile), static_cast<QWidget *>(m_cboFileMask)})
         setWidth(control, width);
     setLeft(m_picTollivane, logoLeft);
+}
+
+QSize FilePanel::sizeHint() const {
+    return {toPixels(m_width), TwipsPanel::sizeHint().height()};
 }

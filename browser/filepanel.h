@@ -23,6 +23,8 @@ public:
     int panelWidth() const { return m_width; }
     void setPanelWidth(int width, double logoLeft);
 
+    QSize sizeHint() const override;
+
 private:
     QComboBox *m_drvDrive;
     QListWidget *m_dirDirectory;

@@ -43,10 +43,14 @@ void DocumentArea::SetPreference(AppContext &context) {
         } else if (s.giDefaultImage == 0) {
             p.step([&] {
                 QPixmap picture;
-                if (!s.gsImage.isEmpty() && !picture.load(s.gsImage))
-                    throw Failure::make(QFileInfo::exists(s.gsImage) ? Err::PathFileAccess
-                                                                     : Err::FileNotFound,
-                                        s.gsImage);
+                if (!s.gsImage.isEmpty()) {
+                    // Only a regular file: reading a pipe or a device would wait forever.
+                    const QFileInfo file(s.gsImage);
+                    if (!file.exists())
+                        throw Failure::make(Err::FileNotFound, s.gsImage);
+                    if (!file.isFile() || !picture.load(s.gsImage))
+                        throw Failure::make(Err::PathFileAccess, s.gsImage);
+                }
                 setPicture(picture);
             });
         } else if (!hasPicture()) {

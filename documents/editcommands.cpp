@@ -10,14 +10,16 @@
 #include <QPlainTextEdit>
 
 namespace {
+// The selection as it goes onto the clipboard: lines end in LF, as every other program here
+// puts them there (and as the editor's own copy keys do).
 QString selectedText(QWidget *control) {
     if (auto *box = dynamic_cast<EditBox *>(control))
-        return box->SelText();
+        return box->SelText().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (auto *line = qobject_cast<QLineEdit *>(control))
         return line->selectedText();
     if (auto *plain = qobject_cast<QPlainTextEdit *>(control))
         return plain->textCursor().selectedText().replace(QChar::ParagraphSeparator,
-                                                          QStringLiteral("\r\n"));
+                                                          QLatin1Char('\n'));
     return {};
 }
 

@@ -28,7 +28,9 @@ void Documents::FileOpen() {
         if (!p.step([&] {
                 dialog.FileName.clear();
                 dialog.Filter = PageFilter;
-                dialog.InitDir = m_context.settings.gsAppPath;
+                FrmEditor *page = active();
+                dialog.InitDir =
+                    dialog.startFolder(page && !page->IsNew ? page->caption() : QString());
                 dialog.ShowOpen();
                 path = dialog.FileName;
             }))
@@ -103,7 +105,8 @@ bool Documents::FileSaveAs(FrmEditor *target) {
             if (!p.step([&] {
                     dialog.FileName = name;
                     dialog.Filter = PageFilter;
-                    dialog.InitDir = m_context.settings.gsAppPath;
+                    dialog.InitDir =
+                        dialog.startFolder(target->IsNew ? QString() : target->caption());
                     dialog.Flags = CommonDialog::OverwritePrompt;
                     dialog.ShowSave();
                     name = dialog.FileName;

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QStyle>
 
 Workspace::Workspace(QObject *parent) : QObject(parent), m_area(new DocumentArea) {
     setObjectName(QStringLiteral("workspace"));
@@ -43,10 +44,17 @@ FrmEditor *Workspace::createWindow(int number) {
 
 void Workspace::show(FrmEditor *window) {
     // A new window takes two thirds of the area, enough to work in, and leaves the others
-    // in view.
+    // in view. Each stands a title bar's height down and right of the one before, back at
+    // the top left when the next step would leave the visible area.
     const QSize area = m_area->viewport()->size();
     if (area.width() > 300)
         window->resize(area * 2 / 3);
+    const int step = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    QPoint at = m_nextPlace;
+    if (at.x() + window->width() > area.width() || at.y() + window->height() > area.height())
+        at = QPoint(0, 0);
+    window->move(at);
+    m_nextPlace = at + QPoint(step, step);
     window->show();
     m_area->setActiveSubWindow(window);
     window->txtEditor()->setFocus();

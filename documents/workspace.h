@@ -3,6 +3,7 @@
 #include "core/documents/documenttable.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <functional>
 
@@ -54,5 +55,6 @@ signals:
 private:
     QPointer<DocumentArea> m_area;
     DocumentTable m_table;
+    QPoint m_nextPlace; // where the next new window goes
     QList<AddOn> m_addOns;
 };

@@ -50,8 +50,10 @@ void TagCommands::CreateTagMenu() {
         for (int i = 0; i < 9; ++i) {
             p.step([&] {
                 QAction *item = m_commands.mnuTATag[i];
-                item->setText(QLatin1String(items[i][0]));
-                item->setSeparator(items[i][0][0] == '-');
+                const bool separator = items[i][0][0] == '-';
+                // A separator keeps no text: some styles would draw it as a heading.
+                item->setText(separator ? QString() : QLatin1String(items[i][0]));
+                item->setSeparator(separator);
                 item->setData(QLatin1String(items[i][1]));
             });
         }
@@ -156,8 +158,12 @@ void TagCommands::mnuTTag_Click() {
     }
     m_tagList = new frmTagList(m_context, m_cboTag, m_window);
     connect(m_tagList, &frmTagList::insertRequested, this, [this](const QString &key) {
-        if (m_commands.documentActive())
-            insertLibraryTag(key);
+        if (!m_commands.documentActive())
+            return;
+        insertLibraryTag(key);
+        // The next keystroke belongs to the page, not to the tool window.
+        m_window->activateWindow();
+        focusActiveDocument();
     });
     connect(m_tagList, &QObject::destroyed, this, [this, item] {
         m_tagList = nullptr;

@@ -20,8 +20,9 @@ QString gsGetFileOnly(const QString &path) {
 QString gsStripImagePath(const QString &path, const QString &documentCaption) {
     const QString folder = gsGetPathOnly(documentCaption);
     // A new document's caption ("Tollivane:3") names no folder; only a real folder, found at
-    // the start of the path, makes the path relative.
-    if (folder.endsWith(QLatin1Char('/')) && path.startsWith(folder, Qt::CaseInsensitive))
+    // the start of the path, makes the path relative. Letter case counts: /SITE and /site
+    // are two folders here.
+    if (folder.endsWith(QLatin1Char('/')) && path.startsWith(folder))
         return path.mid(folder.size()).trimmed();
     return gsGetFileOnly(path);
 }

@@ -11,8 +11,8 @@ QString gsGetPathOnly(const QString &path);
 // The text after the last '/', trimmed; the path unchanged when that is empty.
 QString gsGetFileOnly(const QString &path);
 // The form of an image (or sound, or video) path written into a tag: relative to the folder
-// of the document captioned documentCaption when the path begins with that folder (letter
-// case aside), else the bare file name. A document without a file has no folder.
+// of the document captioned documentCaption when the path begins with that folder, letter
+// case included, else the bare file name. A document without a file has no folder.
 QString gsStripImagePath(const QString &path, const QString &documentCaption);
 
 // A path named on the command line, made absolute against the folder the program was

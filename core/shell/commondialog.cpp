@@ -3,6 +3,8 @@
 #include "core/shell/failure.h"
 #include "core/shell/services.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 QStringList nameFiltersFromFilter(const QString &filter) {
@@ -47,6 +49,7 @@ void CommonDialog::ShowOpen() {
     if (!chosen)
         throw cancelled();
     FileName = *chosen;
+    LastFolder = QFileInfo(FileName).absolutePath();
 }
 
 void CommonDialog::ShowSave() {
@@ -54,6 +57,13 @@ void CommonDialog::ShowSave() {
     if (!chosen)
         throw cancelled();
     FileName = *chosen;
+    LastFolder = QFileInfo(FileName).absolutePath();
+}
+
+QString CommonDialog::startFolder(const QString &pageFile) const {
+    if (!pageFile.isEmpty())
+        return QFileInfo(pageFile).absolutePath();
+    return LastFolder.isEmpty() ? QDir::homePath() : LastFolder;
 }
 
 void CommonDialog::ShowColor() {

@@ -21,6 +21,8 @@ public:
     QString FileName;
     int Flags = 0;
     quint32 Color = 0; // 0x00BBGGRR
+    // The folder of the last file chosen in an open or save dialog during this run.
+    QString LastFolder;
 
     explicit CommonDialog(Services &services) : m_services(services) {}
 
@@ -28,6 +30,11 @@ public:
     void ShowOpen();
     void ShowSave();
     void ShowColor();
+
+    // Where the page dialogs start: the folder of pageFile (the active page's file, empty for
+    // a page that has none), else the last folder chosen, else the user's home. The program's
+    // own folder is no place for pages: users cannot write there once it is installed.
+    QString startFolder(const QString &pageFile) const;
 
 private:
     Services &m_services;

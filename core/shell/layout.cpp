@@ -19,9 +19,9 @@ namespace MainLayout {
 
 namespace {
 int toInteger(double value) {
-    const double rounded = std::nearbyint(value); // half to even, as the 16-bit conversion does
-    if (rounded < std::numeric_limits<qint16>::min() ||
-        rounded > std::numeric_limits<qint16>::max())
+    const double rounded = std::nearbyint(value); // half to even
+    if (rounded < std::numeric_limits<qint32>::min() ||
+        rounded > std::numeric_limits<qint32>::max())
         throw Failure::make(Err::Overflow);
     return static_cast<int>(rounded);
 }
@@ -32,10 +32,11 @@ TopPanel topPanel(double windowWidth) {
     return {w, w - (TestButtonWidth + 180), w - 900};
 }
 
-FilePanel moveSeparator(int panelWidth, double delta, double windowWidth) {
+FilePanel moveSeparator(int panelWidth, double delta, double rowWidth) {
     int width = toInteger(panelWidth + delta);
-    if (width > windowWidth - 1000)
-        width = toInteger(windowWidth - 1000);
+    const double room = rowWidth - (SeparatorWidth + RightPanelWidth + MinDocumentArea);
+    if (width > room)
+        width = toInteger(room);
     // A drag far to the left hides the panel; it keeps no negative width.
     width = std::max(width, 0);
     return {width, width >= MinFilePanel, (width - LogoSize) / 2.0};

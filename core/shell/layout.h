@@ -17,6 +17,9 @@ constexpr int LogoSize = 480;
 constexpr int LogoTop = 4080;
 constexpr int TestButtonWidth = 585;
 constexpr int MinFilePanel = 1000;
+// What the document area keeps however far the separator is dragged: an inch, room for a
+// minimised document window and the area's scroll bar.
+constexpr int MinDocumentArea = 1440;
 
 // What the resize of the main window moves: both separator lines get the width, the Test
 // button keeps 180 from the right edge, the tab strip leaves 900.
@@ -27,14 +30,16 @@ struct TopPanel {
 };
 TopPanel topPanel(double windowWidth);
 
-// The file panel after the separator was dragged by delta twips. The width is rounded to a
-// whole number of twips (half to even) and must fit a 16-bit integer, else Overflow.
+// The file panel after the separator was dragged by delta twips, in a row of rowWidth twips
+// that it shares with the separator, the document area and the right-hand panel. The width
+// is rounded to a whole number of twips (half to even) and leaves the document area its
+// minimum beside the separator and the right-hand panel.
 struct FilePanel {
     int width;
     bool visible;
     double logoLeft;
 };
-FilePanel moveSeparator(int panelWidth, double delta, double windowWidth);
+FilePanel moveSeparator(int panelWidth, double delta, double rowWidth);
 
 // A click on tab number tab (from 1) whose key is key, with page shown the visible page.
 struct TabSwitch {

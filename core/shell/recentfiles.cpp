@@ -2,7 +2,7 @@
 
 bool RecentFilesList::bOnRecentFilesList(const QString &path) const {
     for (const QString &caption : m_captions)
-        if (!caption.isEmpty() && caption.toUpper() == path.toUpper())
+        if (!caption.isEmpty() && caption == path) // Page.html and page.html are two files
             return true;
     return false;
 }

@@ -4,7 +4,7 @@
 #include <array>
 
 // The last files opened, newest first, as the File menu shows them: four entries whose empty
-// captions are free. A path already on the list, in any letter case, is not added again.
+// captions are free. A path already on the list is not added again.
 class RecentFilesList {
 public:
     static constexpr int Size = 4;

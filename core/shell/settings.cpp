@@ -14,39 +14,42 @@ QString read(QSettings &store, const QString &section, const QString &key,
     return store.value(section + QLatin1Char('/') + key, fallback).toString();
 }
 
+// Reads a number into target. target takes the default first, so that Ignore after a failure
+// leaves the setting at its default. A number too large for its type is an overflow, also
+// when it is too large for any type; anything else that is no number is a type mismatch.
 template <typename Int>
-Int readNumber(QSettings &store, const QString &section, const QString &key, Int fallback) {
+void readNumber(QSettings &store, const QString &section, const QString &key, Int fallback,
+                Int &target) {
+    target = fallback;
     const QString text = read(store, section, key, QString::number(fallback)).trimmed();
+    const QString detail = section + QLatin1Char('/') + key + QStringLiteral(" = ") + text;
+    static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!digits.match(text).hasMatch())
+        throw Failure::make(Err::TypeMismatch, detail);
     bool ok = false;
     const qlonglong value = text.toLongLong(&ok);
-    if (!ok)
-        throw Failure::make(Err::TypeMismatch,
-                            section + QLatin1Char('/') + key + QStringLiteral(" = ") + text);
-    if (value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max())
-        throw Failure::make(Err::Overflow,
-                            section + QLatin1Char('/') + key + QStringLiteral(" = ") + text);
-    return static_cast<Int>(value);
+    if (!ok || value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max())
+        throw Failure::make(Err::Overflow, detail);
+    target = static_cast<Int>(value);
 }
 } // namespace
 
 QStringList numberedValues(QSettings &store, const QString &section, const QString &prefix) {
     store.beginGroup(section);
     const QStringList keys = store.childKeys();
-    const QRegularExpression numbered(QStringLiteral("^%1(\\d{1,9})$").arg(prefix));
+    // Only the keys this program writes: the number in plain decimal, no leading zero. Any
+    // other key (Link01, a note) would be read as one more entry and written back under the
+    // next number, so the list would grow at every run.
+    const QRegularExpression numbered(QStringLiteral("^%1(0|[1-9][0-9]{0,8})$").arg(prefix));
     QList<std::pair<int, QString>> byNumber;
-    QStringList others;
     for (const QString &key : keys) {
         const auto match = numbered.match(key);
         if (match.hasMatch())
             byNumber.append({match.captured(1).toInt(), key});
-        else
-            others.append(key);
     }
     std::sort(byNumber.begin(), byNumber.end());
     QStringList values;
     for (const auto &[number, key] : byNumber)
-        values << store.value(key).toString();
-    for (const QString &key : others)
         values << store.value(key).toString();
     store.endGroup();
     return values;
@@ -58,19 +61,19 @@ void GetRegistry(Services &services, QSettings &store, SettingsRecord &s, Recent
         const QString background = QStringLiteral("Background");
         p.step([&] { s.gsBrowserPath = read(store, browser, QStringLiteral("BrowserPath")); });
         p.step([&] {
-            s.giAutoSave = readNumber<qint16>(store, browser, QStringLiteral("AutoSave"), 0);
+            readNumber<qint16>(store, browser, QStringLiteral("AutoSave"), 0, s.giAutoSave);
         });
         p.step([&] {
-            s.giShowColorOnly =
-                readNumber<qint16>(store, background, QStringLiteral("ShowBackground"), 0);
+            readNumber<qint16>(store, background, QStringLiteral("ShowBackground"), 0,
+                               s.giShowColorOnly);
         });
         p.step([&] {
-            s.giDefaultImage =
-                readNumber<qint16>(store, background, QStringLiteral("DefaultImage"), 1);
+            readNumber<qint16>(store, background, QStringLiteral("DefaultImage"), 1,
+                               s.giDefaultImage);
         });
         p.step([&] { s.gsImage = read(store, background, QStringLiteral("Image")); });
         p.step([&] {
-            s.glBackColor = readNumber<qint32>(store, background, QStringLiteral("BackColor"), 0);
+            readNumber<qint32>(store, background, QStringLiteral("BackColor"), 0, s.glBackColor);
         });
         p.step([&] {
             s.gvLinks = {LinkRow{}};
@@ -120,7 +123,9 @@ void SaveRegistry(Services &services, QSettings &store, const SettingsRecord &s,
         });
         p.step([&] {
             store.sync();
-            if (store.status() != QSettings::NoError)
+            // Only a failed write counts: a store that could not be parsed when it was read
+            // keeps saying so after it has been written anew.
+            if (store.status() == QSettings::AccessError)
                 throw Failure::make(Err::PathFileAccess, store.fileName());
         });
     });

@@ -35,6 +35,6 @@ void GetRegistry(Services &services, QSettings &store, SettingsRecord &settings,
 void SaveRegistry(Services &services, QSettings &store, const SettingsRecord &settings,
                   const RecentFilesList &recent);
 
-// The values of a section whose keys are prefix + number, in the order of the numbers
-// (Link0, Link1, ... Link10), then any other keys in the store's order.
+// The values of a section whose keys are prefix + number in plain decimal, in the order of
+// the numbers (Link0, Link1, ... Link10); other keys of the section are not read.
 QStringList numberedValues(QSettings &store, const QString &section, const QString &prefix);

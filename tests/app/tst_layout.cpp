@@ -13,7 +13,7 @@ private slots:
     void resizeFitsTheTopPanel();
     void separator_data();
     void separator();
-    void separatorOverflowFails();
+    void separatorOnAWideScreen();
     void tabs_data();
     void tabs();
     void centring_data();
@@ -40,7 +40,9 @@ void TestLayout::separator_data() {
     QTest::newRow("below 1000 hides") << 1455 << -456.0 << 15000.0 << 999 << false << 259.5;
     QTest::newRow("exactly 1000 shows") << 1455 << -455.0 << 15000.0 << 1000 << true << 260.0;
     QTest::newRow("hidden, dragged back") << 600 << 700.0 << 15000.0 << 1300 << true << 410.0;
-    QTest::newRow("past the right edge") << 1455 << 20000.0 << 15000.0 << 14000 << true << 6760.0;
+    // The document area keeps 1440 beside the separator (105) and the right panel (465).
+    QTest::newRow("past the right edge") << 1455 << 20000.0 << 15000.0 << 12990 << true << 6255.0;
+    QTest::newRow("narrow window") << 1455 << 300.0 << 3000.0 << 990 << false << 255.0;
     QTest::newRow("negative") << 1455 << -3000.0 << 15000.0 << 0 << false << -240.0;
     QTest::newRow("half rounds to even") << 1455 << 0.5 << 15000.0 << 1456 << true << 488.0;
     QTest::newRow("half rounds to even, down") << 1455 << 1.5 << 15000.0 << 1456 << true << 488.0;
@@ -59,13 +61,11 @@ void TestLayout::separator() {
     QCOMPARE(p.logoLeft, logo);
 }
 
-void TestLayout::separatorOverflowFails() {
-    try {
-        moveSeparator(1455, 40000, 90000);
-        QFAIL("a width past 32767 must fail");
-    } catch (const Failure &f) {
-        QCOMPARE(f.number, Err::Overflow);
-    }
+void TestLayout::separatorOnAWideScreen() {
+    // A 4K screen is 57600 twips wide: the panel may pass 32767 twips.
+    const FilePanel p = moveSeparator(1455, 40000, 57600);
+    QCOMPARE(p.width, 41455);
+    QVERIFY(p.visible);
 }
 
 void TestLayout::tabs_data() {

@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 class TestMainWindow : public MainWindowFixture {
     Q_OBJECT
@@ -163,6 +164,8 @@ void TestMainWindow::background_data() {
     QTest::newRow("user picture") << 0 << 0 << QStringLiteral("user.png") << true << false;
     QTest::newRow("no user picture") << 0 << 0 << QString() << false << false;
     QTest::newRow("missing picture") << 0 << 0 << QStringLiteral("missing.png") << true << true;
+    // A pipe would block the picture load, and start-up with it, for ever.
+    QTest::newRow("a pipe is refused") << 0 << 0 << QStringLiteral("pipe.png") << true << true;
 }
 
 void TestMainWindow::background() {
@@ -175,6 +178,8 @@ void TestMainWindow::background() {
     QImage user(8, 8, QImage::Format_RGB32);
     user.fill(Qt::red);
     QVERIFY(user.save(dir.filePath(QStringLiteral("user.png"))));
+    QCOMPARE(
+        ::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.png"))).constData(), 0600), 0);
     QSettings store;
     store.setValue(QStringLiteral("Background/ShowBackground"), QString::number(showColorOnly));
     store.setValue(QStringLiteral("Background/DefaultImage"), QString::number(defaultImage));

@@ -1,9 +1,11 @@
 // The settings store: defaults, read rules, numbered keys and what an exit writes.
+#include "core/shell/failure.h"
 #include "core/shell/recentfiles.h"
 #include "core/shell/settings.h"
 #include "scriptedservices.h"
 #include "testenv.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QTest>
 
@@ -17,6 +19,10 @@ private slots:
     void fewerLinksKeepTheHigherKeys();
     void emptyFirstLinkEmptiesTheHistory();
     void badNumberIsReportedAndIgnoredOrRetried();
+    void badNumbers_data();
+    void badNumbers();
+    void onlyLinkKeysAreLinks();
+    void unreadableStoreIsWrittenWithoutAReport();
     void recentFilesWrittenOnlyWhenPresent();
 
 private:
@@ -151,6 +157,82 @@ void TestSettingsStore::badNumberIsReportedAndIgnoredOrRetried() {
     QCOMPARE(s.glBackColor, 0);
     QCOMPARE(s.gsImage, QStringLiteral("/pic.png")); // start-up went on
     QCOMPARE(s.giDefaultImage, qint16(1));
+}
+
+void TestSettingsStore::badNumbers_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("afterIgnore");
+    QTest::newRow("word") << QStringLiteral("Background/DefaultImage") << QStringLiteral("yes")
+                          << int(Err::TypeMismatch) << 1;
+    QTest::newRow("past 16 bits") << QStringLiteral("Background/DefaultImage")
+                                  << QStringLiteral("70000") << int(Err::Overflow) << 1;
+    QTest::newRow("past 64 bits") << QStringLiteral("Background/BackColor")
+                                  << QStringLiteral("99999999999999999999999") << int(Err::Overflow)
+                                  << 0;
+    QTest::newRow("far below") << QStringLiteral("Browser/AutoSave")
+                               << QStringLiteral("-99999999999999999999999") << int(Err::Overflow)
+                               << 0;
+}
+
+// Ignore leaves the setting at its default, the value the store would have given.
+void TestSettingsStore::badNumbers() {
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QFETCH(int, number);
+    QFETCH(int, afterIgnore);
+    ScriptedServices ui;
+    QSettings store;
+    store.setValue(key, text);
+    ui.answers << Answer::Ignore;
+    SettingsRecord s;
+    RecentFilesList recent;
+    GetRegistry(ui, store, s, recent);
+    QCOMPARE(ui.shown.size(), 1);
+    QVERIFY(ui.clipboard.contains(QStringLiteral("   Number:   %1\r").arg(number)));
+    const int value = key.endsWith(QLatin1String("DefaultImage")) ? s.giDefaultImage
+                      : key.endsWith(QLatin1String("BackColor"))  ? s.glBackColor
+                                                                  : s.giAutoSave;
+    QCOMPARE(value, afterIgnore);
+}
+
+void TestSettingsStore::onlyLinkKeysAreLinks() {
+    ScriptedServices ui;
+    QSettings store;
+    for (const char *key : {"Link0", "Link1", "Link2"})
+        store.setValue(QStringLiteral("Link/") + QLatin1String(key), QLatin1String(key));
+    store.setValue(QStringLiteral("Link/Link01"), QStringLiteral("zero one"));
+    store.setValue(QStringLiteral("Link/foo"), QStringLiteral("a note"));
+    RecentFilesList recent;
+    for (int run = 0; run < 3; ++run) { // the history does not grow from run to run
+        SettingsRecord s;
+        GetRegistry(ui, store, s, recent);
+        QStringList texts;
+        for (const LinkRow &row : s.gvLinks)
+            texts << row.text;
+        QCOMPARE(texts, (QStringList{QStringLiteral("Link0"), QStringLiteral("Link1"),
+                                     QStringLiteral("Link2")}));
+        SaveRegistry(ui, store, s, recent);
+    }
+    QVERIFY(ui.shown.isEmpty());
+}
+
+void TestSettingsStore::unreadableStoreIsWrittenWithoutAReport() {
+    const QString file = QSettings().fileName();
+    {
+        QFile garbage(file);
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray("\x00\xff[\x01=\x02\n\xfe\x00garbage\x7f", 16));
+    }
+    ScriptedServices ui;
+    QSettings store;
+    SettingsRecord s;
+    s.gsBrowserPath = QStringLiteral("/usr/bin/browser");
+    SaveRegistry(ui, store, s, RecentFilesList{});
+    QVERIFY2(ui.shown.isEmpty(), qPrintable(ui.clipboard));
+    QSettings reread;
+    QCOMPARE(reread.value(QStringLiteral("Browser/BrowserPath")).toString(), s.gsBrowserPath);
 }
 
 void TestSettingsStore::recentFilesWrittenOnlyWhenPresent() {

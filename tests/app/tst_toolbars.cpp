@@ -6,7 +6,9 @@
 #include "browser/filepanel.h"
 #include "core/shell/appcontext.h"
 #include "core/shell/buttontables.h"
+#include "core/shell/layout.h"
 #include "core/shell/version.h"
+#include "documents/documentarea.h"
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
 #include "documents/txteditor.h"
@@ -26,6 +28,8 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolBar>
 
@@ -37,6 +41,7 @@ private slots:
     void controlsStandInTheirPlaces();
     void resizeKeepsTestButtonAtTheRight();
     void draggingTheSeparatorResizesTheFilePanel();
+    void separatorNeverPushesTheWindowWider();
     void tabsSwitchPagesAndBoxes();
     void toolbarButtons_data();
     void toolbarButtons();
@@ -86,6 +91,8 @@ void TestToolbars::controlsStandInTheirPlaces() {
     QCOMPARE(m_window->cboTag()->geometry(), QRect(px(3480), px(990), px(2295), px(315)));
     QCOMPARE(m_window->cboIcon()->geometry(), m_window->cboTag()->geometry());
     QVERIFY(!m_window->lblDrag()->isVisible());
+    // Alt+T is the Tags and Tools menus' key; the button has F5 through Test Page.
+    QCOMPARE(m_window->cmdTest()->text(), QStringLiteral("Test"));
     QCOMPARE(m_window->panFileControl()->width(), px(1455));
     QCOMPARE(m_window->findChild<QFrame *>(QStringLiteral("panSize"))->width(), px(105));
     QCOMPARE(m_window->findChild<QFrame *>(QStringLiteral("SSPanel3"))->width(), px(465));
@@ -142,6 +149,20 @@ void TestToolbars::draggingTheSeparatorResizesTheFilePanel() {
     m_window->MoveSeperator(600);
     QVERIFY(panel->isVisible());
     QCOMPARE(m_window->filePanelWidth(), 1500);
+}
+
+void TestToolbars::separatorNeverPushesTheWindowWider() {
+    const int width = m_window->width();
+    const int minimum = m_window->minimumSizeHint().width();
+    m_window->MoveSeperator(100000);
+    auto *right = m_window->findChild<QWidget *>(QStringLiteral("SSPanel3"));
+    QTRY_VERIFY(right->mapTo(m_window, QPoint(right->width(), 0)).x() <= m_window->width());
+    QCOMPARE(m_window->width(), width);
+    QCOMPARE(m_window->minimumSizeHint().width(), minimum);
+    TwipsPanel *panel = m_window->panFileControl();
+    QVERIFY(workspace().area()->width() >= panel->toPixels(MainLayout::MinDocumentArea) - 1);
+    QVERIFY(panel->isVisible());
+    QVERIFY(m_window->findChild<QFrame *>(QStringLiteral("panSize"))->isVisible());
 }
 
 void TestToolbars::tabsSwitchPagesAndBoxes() {
@@ -301,8 +322,10 @@ void TestToolbars::menuTree() {
         if (e.visible) // a hidden entry is never enabled
             QCOMPARE(a->isEnabled(), e.enabled);
     }
-    QVERIFY(action(QStringLiteral("mnuTATag(2)"))->isSeparator());
-    QVERIFY(action(QStringLiteral("mnuTATag(5)"))->isSeparator());
+    for (const char *separator : {"mnuTATag(2)", "mnuTATag(5)"}) {
+        QVERIFY(action(QLatin1String(separator))->isSeparator());
+        QVERIFY(action(QLatin1String(separator))->text().isEmpty()); // drawn as a bare line
+    }
     QCOMPARE(action(QStringLiteral("mnuTATag(6)"))->data().toString(), QStringLiteral("center"));
     QStringList bar;
     for (QAction *menu : m_window->menuBar()->actions())
@@ -420,12 +443,17 @@ void TestToolbars::aboutWindow() {
 
 void TestToolbars::tipsWindow() {
     bool checked = false;
+    qreal left = 0, right = 0;
     whenModal([&](QWidget *modal) {
         QCOMPARE(modal->windowTitle(), QStringLiteral("Tips"));
-        auto *text = modal->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+        auto *text = modal->findChild<QTextEdit *>(QStringLiteral("Text1"));
         QVERIFY(text->toPlainText().startsWith(QStringLiteral("Some Tips:")));
         QVERIFY(text->toPlainText().contains(QStringLiteral("one folder")));
-        QCOMPARE(text->document()->firstBlock().blockFormat().alignment(), Qt::AlignHCenter);
+        // Drawn centred: the short first line starts as far from the left as it ends from
+        // the right.
+        const QTextLine line = text->document()->firstBlock().layout()->lineAt(0);
+        left = line.cursorToX(0);
+        right = text->document()->textWidth() - left - line.naturalTextWidth();
         QCOMPARE(modal->minimumSize(), modal->maximumSize());
         checked = true;
         QTest::mouseClick(modal->findChild<QPushButton *>(QStringLiteral("cmdCool")),
@@ -433,6 +461,8 @@ void TestToolbars::tipsWindow() {
     });
     action(QStringLiteral("mnuHHelp"))->trigger();
     QVERIFY(checked);
+    QVERIFY2(left > 50 && qAbs(left - right) < 12,
+             qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
     QVERIFY(!QApplication::activeModalWidget());
 }
 

@@ -101,9 +101,12 @@ void TestEditCommands::commands_data() {
         *row("delete, nothing selected")
             << QStringLiteral("mnuEDelete") << 3 << 3 << QString() << t << QStringLiteral("-");
     }
-    QTest::newRow("editor: copy across lines reads CR LF")
+    QTest::newRow("editor: copy across lines puts LF on the clipboard")
         << QStringLiteral("editor") << QStringLiteral("mnuECopy") << 4 << 11 << QString() << text
-        << QStringLiteral("two\r\nth");
+        << QStringLiteral("two\nth");
+    QTest::newRow("editor: cut across lines puts LF on the clipboard")
+        << QStringLiteral("editor") << QStringLiteral("mnuECut") << 4 << 11 << QString()
+        << QStringLiteral("one ree") << QStringLiteral("two\nth");
     QTest::newRow("editor: paste of lines")
         << QStringLiteral("editor") << QStringLiteral("mnuEPaste") << 0 << 0
         << QStringLiteral("a\nb\r\n") << "a\r\nb\r\n" + text << QStringLiteral("-");

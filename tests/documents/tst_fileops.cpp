@@ -59,7 +59,7 @@ private slots:
     void init() { startUp(); }
     void cleanup() { tearDown(); }
 
-    void fileOpenAsksInTheProgramsFolder();
+    void fileOpenStartsWhereThePagesAre();
     void fileOpenSizeLimit_data();
     void fileOpenSizeLimit();
     void fileOpenCancelIsSilent();
@@ -91,21 +91,31 @@ private:
     }
 };
 
-void TestFileOps::fileOpenAsksInTheProgramsFolder() {
-    const QString page = write(QStringLiteral("a.html"), "<P>");
+void TestFileOps::fileOpenStartsWhereThePagesAre() {
+    QVERIFY(QDir().mkpath(path(QStringLiteral("site"))));
+    const QString page = write(QStringLiteral("site/a.html"), "<P>");
     m_context->dlgCommon.FileName = QStringLiteral("left over");
-    m_ui->files << page << std::nullopt;
-    trigger("mnuFOpen");
-    trigger("mnuFOpen");
-    QCOMPARE(m_ui->fileRequests.size(), 2);
+    m_ui->files << page << std::nullopt << std::nullopt << std::nullopt;
+    trigger("mnuFOpen"); // nothing chosen yet in this run: the home folder
+    trigger("mnuFOpen"); // the page's folder
+    fileNew();
+    trigger("mnuFOpen"); // a new page has no folder: the last one chosen
+    QVERIFY(QDir().mkpath(path(QStringLiteral("other"))));
+    documents().active()->close();
+    documents().OpenFile(write(QStringLiteral("other/b.html"), "<P>"));
+    trigger("mnuFOpen"); // the active page's folder
+    QCOMPARE(m_ui->fileRequests.size(), 4);
+    const QStringList folders{QDir::homePath(), path(QStringLiteral("site")),
+                              path(QStringLiteral("site")), path(QStringLiteral("other"))};
+    for (qsizetype i = 0; i < folders.size(); ++i)
+        QCOMPARE(m_ui->fileRequests[i].folder, folders[i]);
     for (const FileRequest &request : m_ui->fileRequests) {
-        QCOMPARE(request.folder, m_context->settings.gsAppPath);
         QCOMPARE(request.fileName, QString());
         QCOMPARE(request.nameFilters,
                  QStringList({HtmlFilter, QStringLiteral("All Files (*.*) (*)")}));
         QCOMPARE(request.selectedFilter, 0);
     }
-    QCOMPARE(documents().windows().size(), 1);
+    QCOMPARE(documents().windows().size(), 2);
 }
 
 void TestFileOps::fileOpenSizeLimit_data() {
@@ -192,16 +202,17 @@ void TestFileOps::recentFilesKeepTheOrderOfFirstOpening() {
     QCOMPARE(recentEntry(1), pages[4]);
     QCOMPARE(recentEntry(2), pages[3]);
     QCOMPARE(recentEntry(4), pages[1]);
-    // The same name in other letters is taken for the same entry.
+    // The same name in other letters is another file, and both exist.
     FrmEditor *lower = documents().OpenFile(pages[5]);
     QCOMPARE(lower->caption(), pages[5]);
-    QCOMPARE(recentEntry(1), pages[4]);
+    QCOMPARE(recentEntry(1), pages[5]);
+    QCOMPARE(recentEntry(2), pages[4]);
     // Saving never changes the list.
     lower->txtEditor()->setSelText(QStringLiteral("x"));
     m_ui->files << path(QStringLiteral("saved as.html"));
     QVERIFY(documents().FileSaveAs(lower));
-    QCOMPARE(recentEntry(1), pages[4]);
-    QCOMPARE(m_context->recent.caption(1), pages[4]);
+    QCOMPARE(recentEntry(1), pages[5]);
+    QCOMPARE(m_context->recent.caption(1), pages[5]);
 }
 
 void TestFileOps::recentEntryOpensItsFile() {
@@ -292,7 +303,7 @@ void TestFileOps::saveNewDocumentAsksForAName() {
     QCOMPARE(m_ui->fileRequests.size(), 1);
     const FileRequest &request = m_ui->fileRequests.first();
     QCOMPARE(request.fileName, QStringLiteral("Tollivane2.html"));
-    QCOMPARE(request.folder, m_context->settings.gsAppPath);
+    QCOMPARE(request.folder, QDir::homePath()); // nothing chosen yet in this run
     QVERIFY(request.confirmOverwrite);
     QCOMPARE(request.nameFilters.value(0), HtmlFilter);
     QCOMPARE(bytesOf(target), QByteArray("\r\n")); // an empty page is one line break

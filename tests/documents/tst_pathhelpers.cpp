@@ -58,9 +58,14 @@ void TestPathHelpers::stripImagePath_data() {
     QTest::addColumn<QString>("image");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("below the page, case aside")
-        << QStringLiteral("/SITE/images/logo.gif") << QStringLiteral("/site/index.html")
+    QTest::newRow("below the page")
+        << QStringLiteral("/site/images/logo.gif") << QStringLiteral("/site/index.html")
         << QStringLiteral("images/logo.gif");
+    // Another folder on a file system where letter case counts: a relative path would name
+    // a file that is not there.
+    QTest::newRow("other letter case is another folder")
+        << QStringLiteral("/SITE/images/logo.gif") << QStringLiteral("/site/index.html")
+        << QStringLiteral("logo.gif");
     QTest::newRow("beside the page")
         << QStringLiteral("/site/logo.gif") << QStringLiteral("/site/index.html")
         << QStringLiteral("logo.gif");

@@ -13,6 +13,7 @@
 #include "tags/taglist.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,6 +36,7 @@ private slots:
     void snippetButtons();
     void dialogKeysDoNothingYet();
     void tagListWindow();
+    void aDoubleClickInTheToolBoxLeavesTheKeyboardToThePage();
 
 private:
     FrmEditor *newDocumentWithHomeSelected();
@@ -229,6 +231,25 @@ void TestTagCommands::tagListWindow() {
     QTRY_VERIFY(documents().windows().isEmpty());
     emit list->list()->itemDoubleClicked(bold); // no document: nothing happens
     QCOMPARE(m_ui->shown.size(), 1);
+}
+
+void TestTagCommands::aDoubleClickInTheToolBoxLeavesTheKeyboardToThePage() {
+    newDocumentWithHomeSelected();
+    action(QStringLiteral("mnuTTag"))->trigger();
+    frmTagList *window = m_window->tagCommands().tagList();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QListWidget *list = window->cboTagList()->list();
+    QListWidgetItem *bold = list->findItems(QStringLiteral("bold"), Qt::MatchExactly).value(0);
+    list->scrollToItem(bold);
+    const QPoint at = list->visualItemRect(bold).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(editor()->Text(), QStringLiteral("go <B>home</B> now"));
+    QTRY_COMPARE(QApplication::activeWindow(), m_window);
+    QTRY_COMPARE(QApplication::focusWidget(), editor());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("!"));
+    QCOMPARE(editor()->Text(), QStringLiteral("go <B>home!</B> now"));
 }
 
 QTEST_MAIN(TestTagCommands)
