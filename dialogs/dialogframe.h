@@ -1,12 +1,34 @@
 #pragma once
 
+#include <QString>
+
 struct AppContext;
+class FrmEditor;
 class QDialog;
+class QLabel;
+class QPushButton;
+class QToolBar;
 class QWidget;
+class Workspace;
 
 // Centres a window on the screen when it fits there; its size is not changed.
 void gCenterForm(AppContext &context, QWidget *form);
 
+// Whether a dialog's frame offers a close box; one without closes only through its buttons.
+enum class CloseBox { Shown, None };
+
 // What every dialog of the program is: modal, a fixed border at the size its contents ask for,
 // no minimise or maximise button, centred when it loads.
-void makeFixedDialog(QDialog *dialog, AppContext &context);
+void makeFixedDialog(QDialog *dialog, AppContext &context, CloseBox closeBox = CloseBox::Shown);
+
+// The parts the page dialogs are built from, each named so that tests find it.
+
+// A caption whose access key gives the keyboard focus to buddy.
+QLabel *captionFor(const QString &name, const QString &text, QWidget *buddy);
+QPushButton *commandButton(const QString &name, const QString &text);
+// A toolbar of one picture button (picture: a resource path) that Tab reaches like any
+// control; its one action is actions().first().
+QToolBar *pictureButton(const QString &name, const QString &picture, const QString &accessibleName);
+
+// The active document window. None is a failure, reported by the procedure that asked.
+FrmEditor &activeDocument(const Workspace &workspace);

@@ -263,6 +263,7 @@ void TestMainWindow::documentNumbersOverflowIsReported() {
     while (workspace().table().size() <= DocumentTable::MaxNumber)
         workspace().table().giFindFreeIndex();
     m_ui->answers << Answer::Ignore;
+    cancelNextDialog(); // Quick Start still follows
     trigger("mnuFNew");
     QVERIFY(documents().windows().isEmpty());
     QCOMPARE(m_ui->shown.size(), 1);
