@@ -59,6 +59,7 @@ QToolBar *pictureButton(const QString &name, const QString &picture,
     bar->setObjectName(name);
     bar->setIconSize(QSize(20, 20));
     bar->setMovable(false);
+    bar->setContentsMargins(0, 0, 0, 0);
     QAction *action = bar->addAction(QIcon(picture), QString());
     action->setObjectName(name + QStringLiteral("Button"));
     QWidget *button = bar->widgetForAction(action);

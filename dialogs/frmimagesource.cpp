@@ -13,6 +13,7 @@
 #include <QBoxLayout>
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +48,7 @@ frmImageSource::frmImageSource(AppContext &context, Workspace &workspace, QWidge
     connect(m_scbBorder, &QScrollBar::valueChanged, this,
             [this](int value) { m_txtBorder->setText(BorderSpinner::borderText(value)); });
     connect(m_txtBorder, &QLineEdit::textChanged, this, &frmImageSource::checkBorderText);
+    m_txtBorder->installEventFilter(this); // Up and Down work the spinner from the box
     m_txtAltText->setObjectName(QStringLiteral("txtAltText"));
 
     auto *SSPanel1 = new QFrame;
@@ -97,6 +99,22 @@ frmImageSource::frmImageSource(AppContext &context, Workspace &workspace, QWidge
     QWidget::setTabOrder(cmdOk, cmdCancel);
 
     makeFixedDialog(this, context);
+}
+
+bool frmImageSource::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_txtBorder && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Up:
+            m_scbBorder->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            return true;
+        case Qt::Key_Down:
+            m_scbBorder->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmImageSource::checkBorderText(const QString &text) {

@@ -19,6 +19,9 @@ public:
     // Writes "<IMG SRC=... ALT=... BORDER=...>" in place of the selection.
     void InsertImageSource();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void checkBorderText(const QString &text);
 

@@ -45,8 +45,19 @@ frmLink::frmLink(AppContext &context, Workspace &workspace, QWidget *parent)
     m_cboLink->addItems(linkEntries(context.settings.gvLinks));
     m_cboLink->setCurrentIndex(-1); // an empty edit field, nothing picked
     m_cboLink->lineEdit()->installEventFilter(this);
-    connect(m_cboLink, &QComboBox::activated, this, [this](int index) { m_selected = index; });
-    connect(m_cboLink->lineEdit(), &QLineEdit::textEdited, this, [this] { m_selected = -1; });
+    // Picking an entry (from the drop-down list, or with the arrow keys) selects it; editing
+    // the text lets go of it. Leaving the field with a typed text that equals an entry
+    // activates that entry too, but the address was typed, not picked.
+    connect(m_cboLink, &QComboBox::activated, this, [this](int index) {
+        if (m_typed && m_cboLink->itemText(index) == *m_typed)
+            return;
+        m_typed.reset();
+        m_selected = index;
+    });
+    connect(m_cboLink->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
+        m_typed = text;
+        m_selected = -1;
+    });
 
     QPushButton *cmdCool = commandButton(QStringLiteral("cmdCool"), QStringLiteral("&Cool"));
     QPushButton *cmdNoWay = commandButton(QStringLiteral("cmdNoWay"), QStringLiteral("&No way"));

@@ -3,6 +3,7 @@
 #include "core/shell/settings.h"
 
 #include <QDialog>
+#include <optional>
 
 struct AppContext;
 class QComboBox;
@@ -39,6 +40,7 @@ private:
     Workspace &m_workspace;
     QComboBox *m_cboLink;
     int m_selected = -1;
+    std::optional<QString> m_typed; // the edit field's text as last typed, until a pick
 };
 
 // Rebuilds table from list's entries: one row each, then an empty row.

@@ -111,7 +111,7 @@ frmQuickStart::frmQuickStart(AppContext &context, Workspace &workspace, QWidget 
                       1, 0);
     inputs->addWidget(m_txtBackgroundImage, 1, 1);
     inputs->addWidget(tooOpen, 1, 2);
-    inputs->addWidget(m_chkShowBoth, 2, 0, 1, 3, Qt::AlignLeft);
+    inputs->addWidget(m_chkShowBoth, 2, 0, 1, 3, Qt::AlignLeft | Qt::AlignAbsolute);
     auto *colourRow = new QHBoxLayout;
     colourRow->addLayout(colours);
     colourRow->addSpacing(chars * 2);
