@@ -60,9 +60,8 @@ QToolBar *pictureButton(const QString &name, const QString &picture,
     bar->setIconSize(QSize(20, 20));
     bar->setMovable(false);
     bar->setContentsMargins(0, 0, 0, 0);
-    QAction *action = bar->addAction(QIcon(picture), QString());
-    action->setObjectName(name + QStringLiteral("Button"));
-    QWidget *button = bar->widgetForAction(action);
+    QWidget *button = bar->widgetForAction(bar->addAction(QIcon(picture), QString()));
+    button->setObjectName(name + QStringLiteral("Button"));
     // A toolbar keeps its buttons out of the Tab order; this one is a dialog's control.
     button->setFocusPolicy(Qt::TabFocus);
     button->setAccessibleName(accessibleName);

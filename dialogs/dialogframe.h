@@ -27,7 +27,7 @@ void makeFixedDialog(QDialog *dialog, AppContext &context, CloseBox closeBox = C
 QLabel *captionFor(const QString &name, const QString &text, QWidget *buddy);
 QPushButton *commandButton(const QString &name, const QString &text);
 // A toolbar of one picture button (picture: a resource path) that Tab reaches like any
-// control; its one action is actions().first().
+// control; the button is name + "Button", its action actions().first().
 QToolBar *pictureButton(const QString &name, const QString &picture, const QString &accessibleName);
 
 // The active document window. None is a failure, reported by the procedure that asked.

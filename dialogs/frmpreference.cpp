@@ -74,7 +74,7 @@ frmPreference::frmPreference(AppContext &context, Workspace &workspace, QWidget 
                            0, 0, 1, 2);
     browserGrid->addWidget(m_txtWebBrowser, 1, 0);
     browserGrid->addWidget(tooWebBrowser, 1, 1);
-    browserGrid->addWidget(m_chkAutoSave, 2, 0, 1, 2);
+    browserGrid->addWidget(m_chkAutoSave, 2, 0, 1, 2, Qt::AlignLeft);
     browserGrid->setRowStretch(3, 1);
 
     // Editor
@@ -107,8 +107,8 @@ frmPreference::frmPreference(AppContext &context, Workspace &workspace, QWidget 
                           2, 0, 1, 3);
     editorGrid->addWidget(m_txtColor, 3, 0);
     editorGrid->addWidget(tooColor, 3, 1, Qt::AlignLeft);
-    editorGrid->addWidget(m_chkShowColorOnly, 4, 0, 1, 3);
-    editorGrid->addWidget(m_chkDefaultImage, 5, 0, 1, 3);
+    editorGrid->addWidget(m_chkShowColorOnly, 4, 0, 1, 3, Qt::AlignLeft);
+    editorGrid->addWidget(m_chkDefaultImage, 5, 0, 1, 3, Qt::AlignLeft);
     editorGrid->setColumnStretch(1, 1);
 
     m_tabPreference->setObjectName(QStringLiteral("tabPreference"));
