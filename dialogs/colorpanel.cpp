@@ -1,5 +1,6 @@
 #include "dialogs/colorpanel.h"
 
+#include "dialogs/dialogframe.h"
 #include "shell/colorvalue.h"
 
 #include <QKeyEvent>
@@ -18,9 +19,7 @@ ColorPanel::ColorPanel(const QString &name, QWidget *parent) : QFrame(parent) {
 
 void ColorPanel::setShownColor(quint32 color) {
     m_shown = color & 0x00FFFFFFu;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colorFromValue(m_shown));
-    setPalette(p);
+    setRoleColor(this, QPalette::Window, m_shown);
 }
 
 QSize ColorPanel::sizeHint() const {

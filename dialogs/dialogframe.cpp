@@ -5,6 +5,7 @@
 #include "core/shell/twips.h"
 #include "documents/frmeditor.h"
 #include "documents/workspace.h"
+#include "shell/colorvalue.h"
 
 #include <QAction>
 #include <QDialog>
@@ -66,6 +67,25 @@ QToolBar *pictureButton(const QString &name, const QString &picture,
     button->setFocusPolicy(Qt::TabFocus);
     button->setAccessibleName(accessibleName);
     return bar;
+}
+
+QWidget *buttonOf(const QToolBar *pictureButton) {
+    return pictureButton->widgetForAction(pictureButton->actions().first());
+}
+
+void tabChain(std::initializer_list<QWidget *> controls) {
+    QWidget *previous = nullptr;
+    for (QWidget *control : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+void setRoleColor(QWidget *widget, QPalette::ColorRole role, quint32 color) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colorFromValue(color));
+    widget->setPalette(palette);
 }
 
 FrmEditor &activeDocument(const Workspace &workspace) {

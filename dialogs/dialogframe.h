@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPalette>
 #include <QString>
+#include <initializer_list>
 
 struct AppContext;
 class FrmEditor;
@@ -29,6 +31,12 @@ QPushButton *commandButton(const QString &name, const QString &text);
 // A toolbar of one picture button (picture: a resource path) that Tab reaches like any
 // control; the button is name + "Button", its action actions().first().
 QToolBar *pictureButton(const QString &name, const QString &picture, const QString &accessibleName);
+QWidget *buttonOf(const QToolBar *pictureButton);
+// Tab goes from each control to the next in this order.
+void tabChain(std::initializer_list<QWidget *> controls);
+// Gives widget's role a colour value (0x00BBGGRR) in every state, so that a disabled widget
+// shows it too.
+void setRoleColor(QWidget *widget, QPalette::ColorRole role, quint32 color);
 
 // The active document window. None is a failure, reported by the procedure that asked.
 FrmEditor &activeDocument(const Workspace &workspace);

@@ -9,7 +9,6 @@
 #include "documents/frmeditor.h"
 #include "documents/txteditor.h"
 
-#include <QAction>
 #include <QBoxLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -90,13 +89,8 @@ frmImageSource::frmImageSource(AppContext &context, Workspace &workspace, QWidge
     layout->addWidget(SSPanel1);
     layout->addLayout(buttons);
 
-    QWidget *browse = tooImage->widgetForAction(tooImage->actions().first());
-    QWidget::setTabOrder(m_txtImage, browse);
-    QWidget::setTabOrder(browse, m_txtBorder);
-    QWidget::setTabOrder(m_txtBorder, m_scbBorder);
-    QWidget::setTabOrder(m_scbBorder, m_txtAltText);
-    QWidget::setTabOrder(m_txtAltText, cmdOk);
-    QWidget::setTabOrder(cmdOk, cmdCancel);
+    tabChain(
+        {m_txtImage, buttonOf(tooImage), m_txtBorder, m_scbBorder, m_txtAltText, cmdOk, cmdCancel});
 
     makeFixedDialog(this, context);
 }

@@ -6,9 +6,7 @@
 #include "dialogs/dialogframe.h"
 #include "documents/documentarea.h"
 #include "documents/workspace.h"
-#include "shell/colorvalue.h"
 
-#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -25,10 +23,6 @@ QCheckBox *checkBox(const QString &name, const QString &text, int state) {
     box->setObjectName(name);
     box->setChecked(state != 0);
     return box;
-}
-
-QWidget *buttonOf(QToolBar *bar) {
-    return bar->widgetForAction(bar->actions().first());
 }
 
 // The suffixes of every picture format that can be read here.
@@ -133,25 +127,16 @@ frmPreference::frmPreference(AppContext &context, Workspace &workspace, QWidget 
     layout->addWidget(m_tabPreference);
     layout->addLayout(buttons);
 
-    QWidget::setTabOrder(m_tabPreference, m_txtWebBrowser);
-    QWidget::setTabOrder(m_txtWebBrowser, buttonOf(tooWebBrowser));
-    QWidget::setTabOrder(buttonOf(tooWebBrowser), m_chkAutoSave);
-    QWidget::setTabOrder(m_chkAutoSave, m_txtImage);
-    QWidget::setTabOrder(m_txtImage, buttonOf(tooBackground));
-    QWidget::setTabOrder(buttonOf(tooBackground), buttonOf(tooColor));
-    QWidget::setTabOrder(buttonOf(tooColor), m_chkShowColorOnly);
-    QWidget::setTabOrder(m_chkShowColorOnly, m_chkDefaultImage);
-    QWidget::setTabOrder(m_chkDefaultImage, cmdUseThese);
-    QWidget::setTabOrder(cmdUseThese, cmdCancel);
+    tabChain({m_tabPreference, m_txtWebBrowser, buttonOf(tooWebBrowser), m_chkAutoSave, m_txtImage,
+              buttonOf(tooBackground), buttonOf(tooColor), m_chkShowColorOnly, m_chkDefaultImage,
+              cmdUseThese, cmdCancel});
 
     makeFixedDialog(this, context, CloseBox::None);
 }
 
 void frmPreference::setBackColor(quint32 color) {
     m_backColor = color & 0x00FFFFFFu;
-    QPalette p = m_txtColor->palette();
-    p.setColor(QPalette::Base, colorFromValue(m_backColor)); // in every state: it is disabled
-    m_txtColor->setPalette(p);
+    setRoleColor(m_txtColor, QPalette::Base, m_backColor);
 }
 
 void frmPreference::SelectWebBrowser() {

@@ -10,9 +10,7 @@
 #include "dialogs/dialogframe.h"
 #include "documents/frmeditor.h"
 #include "documents/txteditor.h"
-#include "shell/colorvalue.h"
 
-#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -25,12 +23,6 @@
 namespace {
 // The sample link's place in its cycle, kept from one opening to the next.
 int g_linkPhase = 0;
-
-void setTextColor(QLabel *label, quint32 color) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colorFromValue(color)); // in every state: it is disabled
-    label->setPalette(p);
-}
 
 QFrame *frame(const QString &name) {
     auto *f = new QFrame;
@@ -81,12 +73,10 @@ frmQuickStart::frmQuickStart(AppContext &context, Workspace &workspace, QWidget 
     m_lblBackground->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_lblBackground->setAutoFillBackground(true);
     m_lblBackground->setEnabled(false);
-    QPalette page = m_lblBackground->palette();
-    page.setColor(QPalette::Window, colorFromValue(starts[0].shown));
-    m_lblBackground->setPalette(page);
+    setRoleColor(m_lblBackground, QPalette::Window, starts[0].shown);
     m_lblText->setObjectName(QStringLiteral("lblText"));
     m_lblText->setText(QStringLiteral("This is what your text will look like!"));
-    setTextColor(m_lblText, starts[1].shown);
+    setRoleColor(m_lblText, QPalette::WindowText, starts[1].shown);
     m_lblLink->setObjectName(QStringLiteral("lblLink"));
     m_lblLink->setText(
         QStringLiteral("http://This what your links and          visited links will look like!"));
@@ -95,7 +85,7 @@ frmQuickStart::frmQuickStart(AppContext &context, Workspace &workspace, QWidget 
     QFont underlined = m_lblLink->font();
     underlined.setUnderline(true);
     m_lblLink->setFont(underlined);
-    setTextColor(m_lblLink, 0x00FF0000u);
+    setRoleColor(m_lblLink, QPalette::WindowText, 0x00FF0000u);
     auto *preview = new QVBoxLayout(m_lblBackground);
     preview->addWidget(m_lblText);
     preview->addWidget(m_lblLink);
@@ -137,17 +127,8 @@ frmQuickStart::frmQuickStart(AppContext &context, Workspace &workspace, QWidget 
     layout->addWidget(SSFrame2);
     layout->addWidget(SSFrame1);
 
-    QWidget::setTabOrder(m_txtTitle, m_txtBackgroundImage);
-    QWidget::setTabOrder(m_txtBackgroundImage,
-                         tooOpen->widgetForAction(tooOpen->actions().first()));
-    QWidget::setTabOrder(tooOpen->widgetForAction(tooOpen->actions().first()), m_chkShowBoth);
-    QWidget *previous = m_chkShowBoth;
-    for (ColorPanel *panel : m_cmdColor) {
-        QWidget::setTabOrder(previous, panel);
-        previous = panel;
-    }
-    QWidget::setTabOrder(previous, cmdOk);
-    QWidget::setTabOrder(cmdOk, cmdCancel);
+    tabChain({m_txtTitle, m_txtBackgroundImage, buttonOf(tooOpen), m_chkShowBoth, m_cmdColor[0],
+              m_cmdColor[1], m_cmdColor[2], m_cmdColor[3], cmdOk, cmdCancel});
 
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(500);
@@ -182,17 +163,14 @@ void frmQuickStart::cmdColor_Click(int index) {
     m_cmdColor[index]->setShownColor(color);
     m_cmdColor[index]->setTag(gsConvertColor(color));
     switch (index) {
-    case 0: {
-        QPalette p = m_lblBackground->palette();
-        p.setColor(QPalette::Window, colorFromValue(color));
-        m_lblBackground->setPalette(p);
+    case 0:
+        setRoleColor(m_lblBackground, QPalette::Window, color);
         break;
-    }
     case 1:
-        setTextColor(m_lblText, color);
+        setRoleColor(m_lblText, QPalette::WindowText, color);
         break;
     case 2:
-        setTextColor(m_lblLink, color);
+        setRoleColor(m_lblLink, QPalette::WindowText, color);
         break;
     default:
         break; // the visited colour shows in the link preview's cycle
@@ -201,7 +179,8 @@ void frmQuickStart::cmdColor_Click(int index) {
 
 void frmQuickStart::Timer1_Timer() {
     g_linkPhase = (g_linkPhase + 1) % 5;
-    setTextColor(m_lblLink, m_cmdColor[g_linkPhase == 0 ? 3 : 2]->shownColor());
+    setRoleColor(m_lblLink, QPalette::WindowText,
+                 m_cmdColor[g_linkPhase == 0 ? 3 : 2]->shownColor());
 }
 
 void frmQuickStart::QuickStart() {
