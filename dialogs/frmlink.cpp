@@ -25,7 +25,7 @@ int keyCodeOf(const QKeyEvent *event) {
     case Qt::Key_Delete:
         return KeyDelete;
     default:
-        return event->key();
+        return 0; // no other key means anything to the list
     }
 }
 } // namespace
@@ -81,8 +81,11 @@ frmLink::frmLink(AppContext &context, Workspace &workspace, QWidget *parent)
 
 bool frmLink::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_cboLink->lineEdit() && event->type() == QEvent::KeyPress) {
+        // Only Enter and Delete mean anything to the list; other keys are left alone, without
+        // a busy pointer flickering at each keystroke.
         const int code = keyCodeOf(static_cast<QKeyEvent *>(event));
-        EditListBox(code);
+        if (code == KeyEnter || code == KeyDelete)
+            EditListBox(code);
         // Enter means "add to the list" here; it must not press a button as well.
         return code == KeyEnter;
     }
