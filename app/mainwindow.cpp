@@ -7,6 +7,7 @@
 #include "core/shell/appcontext.h"
 #include "core/shell/procedure.h"
 #include "core/shell/settings.h"
+#include "dialogs/pagedialogs.h"
 #include "documents/documentarea.h"
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
@@ -62,6 +63,13 @@ void MainWindow::connectCommands() {
         frmAbout about(m_context, this);
         about.exec();
     });
+    // The page dialogs: Quick Start follows File New (connected after the document commands,
+    // so the new window exists), and the tag commands' dialog keys open theirs.
+    auto *dialogs = new PageDialogs(m_context, *m_workspace, c, this);
+    connect(c.mnuFNew, &QAction::triggered, dialogs, &PageDialogs::quickStart);
+    connect(m_tagCommands, &TagCommands::quickStartRequested, dialogs, &PageDialogs::quickStart);
+    connect(m_tagCommands, &TagCommands::linkRequested, dialogs, &PageDialogs::link);
+    connect(m_tagCommands, &TagCommands::imageRequested, dialogs, &PageDialogs::imageSource);
     // Also heard while this window is being destroyed, when the area loses its windows: the
     // commands are still there then, this window no longer is.
     connect(m_workspace, &Workspace::activeChanged, m_commands,

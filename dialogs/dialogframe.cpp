@@ -3,8 +3,16 @@
 #include "core/shell/appcontext.h"
 #include "core/shell/procedure.h"
 #include "core/shell/twips.h"
+#include "documents/frmeditor.h"
+#include "documents/workspace.h"
+#include "shell/colorvalue.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolBar>
 
 void gCenterForm(AppContext &context, QWidget *form) {
     runProcedure(context.services, QStringLiteral("gCenterForm"), [&](Procedure &p) {
@@ -20,11 +28,69 @@ void gCenterForm(AppContext &context, QWidget *form) {
     });
 }
 
-void makeFixedDialog(QDialog *dialog, AppContext &context) {
-    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint);
+void makeFixedDialog(QDialog *dialog, AppContext &context, CloseBox closeBox) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint;
+    if (closeBox == CloseBox::Shown)
+        flags |= Qt::WindowCloseButtonHint;
+    else
+        flags |= Qt::CustomizeWindowHint; // only then is the close box left out
+    dialog->setWindowFlags(flags);
     dialog->setModal(true);
     dialog->adjustSize();
     dialog->setFixedSize(dialog->size());
     gCenterForm(context, dialog);
+}
+
+QLabel *captionFor(const QString &name, const QString &text, QWidget *buddy) {
+    auto *label = new QLabel(text);
+    label->setObjectName(name);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QPushButton *commandButton(const QString &name, const QString &text) {
+    auto *button = new QPushButton(text);
+    button->setObjectName(name);
+    return button;
+}
+
+QToolBar *pictureButton(const QString &name, const QString &picture,
+                        const QString &accessibleName) {
+    auto *bar = new QToolBar;
+    bar->setObjectName(name);
+    bar->setIconSize(QSize(20, 20));
+    bar->setMovable(false);
+    bar->setContentsMargins(0, 0, 0, 0);
+    QWidget *button = bar->widgetForAction(bar->addAction(QIcon(picture), QString()));
+    button->setObjectName(name + QStringLiteral("Button"));
+    // A toolbar keeps its buttons out of the Tab order; this one is a dialog's control.
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setAccessibleName(accessibleName);
+    return bar;
+}
+
+QWidget *buttonOf(const QToolBar *pictureButton) {
+    return pictureButton->widgetForAction(pictureButton->actions().first());
+}
+
+void tabChain(std::initializer_list<QWidget *> controls) {
+    QWidget *previous = nullptr;
+    for (QWidget *control : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+void setRoleColor(QWidget *widget, QPalette::ColorRole role, quint32 color) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colorFromValue(color));
+    widget->setPalette(palette);
+}
+
+FrmEditor &activeDocument(const Workspace &workspace) {
+    FrmEditor *window = workspace.active();
+    if (!window)
+        throw Failure::make(Err::NoObject, QStringLiteral("no document is active"));
+    return *window;
 }

@@ -1,12 +1,42 @@
 #pragma once
 
+#include <QPalette>
+#include <QString>
+#include <initializer_list>
+
 struct AppContext;
+class FrmEditor;
 class QDialog;
+class QLabel;
+class QPushButton;
+class QToolBar;
 class QWidget;
+class Workspace;
 
 // Centres a window on the screen when it fits there; its size is not changed.
 void gCenterForm(AppContext &context, QWidget *form);
 
+// Whether a dialog's frame offers a close box; one without closes only through its buttons.
+enum class CloseBox { Shown, None };
+
 // What every dialog of the program is: modal, a fixed border at the size its contents ask for,
 // no minimise or maximise button, centred when it loads.
-void makeFixedDialog(QDialog *dialog, AppContext &context);
+void makeFixedDialog(QDialog *dialog, AppContext &context, CloseBox closeBox = CloseBox::Shown);
+
+// The parts the page dialogs are built from, each named so that tests find it.
+
+// A caption whose access key gives the keyboard focus to buddy.
+QLabel *captionFor(const QString &name, const QString &text, QWidget *buddy);
+QPushButton *commandButton(const QString &name, const QString &text);
+// A toolbar of one picture button (picture: a resource path) that Tab reaches like any
+// control; the button is name + "Button", its action actions().first().
+QToolBar *pictureButton(const QString &name, const QString &picture, const QString &accessibleName);
+QWidget *buttonOf(const QToolBar *pictureButton);
+// Tab goes from each control to the next in this order.
+void tabChain(std::initializer_list<QWidget *> controls);
+// Gives widget's role a colour value (0x00BBGGRR) in every state, so that a disabled widget
+// shows it too.
+void setRoleColor(QWidget *widget, QPalette::ColorRole role, quint32 color);
+
+// The active document window. None is a failure, reported by the procedure that asked.
+FrmEditor &activeDocument(const Workspace &workspace);

@@ -20,6 +20,8 @@ QString Err::description(int number) {
         return QStringLiteral("Device unavailable");
     case PathFileAccess:
         return QStringLiteral("Path/File access error");
+    case NoObject:
+        return QStringLiteral("Object variable or With block variable not set");
     case DuplicateKey:
         return QStringLiteral("This key is already associated with an element of this collection");
     case Cancel:

@@ -15,6 +15,7 @@ constexpr int FileNotFound = 53;
 constexpr int DiskFull = 61;
 constexpr int DeviceUnavailable = 68;
 constexpr int PathFileAccess = 75;
+constexpr int NoObject = 91; // something needed is not there (no active document)
 constexpr int DuplicateKey = 457;
 constexpr int Cancel = 32755;
 

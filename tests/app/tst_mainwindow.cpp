@@ -9,6 +9,7 @@
 #include "documents/txteditor.h"
 #include "mainwindowfixture.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -36,6 +37,7 @@ private slots:
     void ctrlF4ClosesTheDocumentFromTheEditor();
     void documentNumbersOverflowIsReported();
     void pathsShowAsTheyStand();
+    void pageDialogsFollowTheirCommands();
 
 private:
     bool enabled(const char *name) { return action(QLatin1String(name))->isEnabled(); }
@@ -268,6 +270,7 @@ void TestMainWindow::documentNumbersOverflowIsReported() {
     while (workspace().table().size() <= DocumentTable::MaxNumber)
         workspace().table().giFindFreeIndex();
     m_ui->answers << Answer::Ignore;
+    cancelNextDialog(); // Quick Start still follows
     trigger("mnuFNew");
     QVERIFY(documents().windows().isEmpty());
     QCOMPARE(m_ui->shown.size(), 1);
@@ -288,6 +291,24 @@ void TestMainWindow::pathsShowAsTheyStand() {
     doc->setCaption(QStringLiteral("/site/a[*]b.html"));
     QCOMPARE(doc->caption(), QStringLiteral("/site/a[*]b.html"));
     QCOMPARE(doc->windowTitle(), QStringLiteral("/site/a[*][*]b.html")); // shown as "[*]"
+}
+
+// Quick Start works on the window File New has just made; Preferences needs no document.
+void TestMainWindow::pageDialogsFollowTheirCommands() {
+    start();
+    m_ui->dialogs << [](QDialog &quickStart) {
+        QTest::keyClicks(quickStart.findChild<QWidget *>(QStringLiteral("txtTitle")),
+                         QStringLiteral("Home"));
+        QTest::mouseClick(quickStart.findChild<QAbstractButton *>(QStringLiteral("cmdOk")),
+                          Qt::LeftButton);
+        return quickStart.result();
+    };
+    trigger("mnuFNew");
+    QVERIFY(documents().active()->txtEditor()->Text().contains(
+        QStringLiteral("\r\n<TITLE>Home</TITLE>\r\n")));
+    cancelNextDialog();
+    trigger("mnuTPreference");
+    QCOMPARE(m_cancelled, QStringList{QStringLiteral("frmPreference")});
 }
 
 QTEST_MAIN(TestMainWindow)

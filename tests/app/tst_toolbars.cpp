@@ -379,7 +379,11 @@ void TestToolbars::menuShortcutsWinInTheEditor() {
     QVERIFY(editor && editor->hasFocus());
     QApplication::clipboard()->setText(QStringLiteral("before"));
     QSignalSpy ran(action(item), &QAction::triggered);
+    const bool opensADialog = key == Qt::Key_L || key == Qt::Key_M; // links and images
+    if (opensADialog)
+        cancelNextDialog();
     QTest::keyClick(editor, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(m_cancelled.size(), opensADialog ? 2 : 1); // Quick Start came first
     QCOMPARE(ran.count(), 1);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before")); // not copied
 }
@@ -397,12 +401,15 @@ void TestToolbars::insertKeysStillCopyAndPaste() {
 void TestToolbars::mainToolbarRunsItsCommands() {
     auto *bar = commands().tooMain;
     bar->widgetForAction(button(QStringLiteral("tooMain"), QStringLiteral("new")))->setFocus();
+    cancelNextDialog(); // Quick Start follows each new document
+    cancelNextDialog();
     QTest::mouseClick(
         bar->widgetForAction(button(QStringLiteral("tooMain"), QStringLiteral("new"))),
         Qt::LeftButton);
     QCOMPARE(documents().windows().size(), 1);
     commands().toomain_ButtonClick(QStringLiteral("NEW")); // the key is compared in lower case
     QCOMPARE(documents().windows().size(), 2);
+    QCOMPARE(m_cancelled, QStringList(2, QStringLiteral("frmQuickStart")));
     commands().toomain_ButtonClick(
         QStringLiteral("nothing")); // matches no command: nothing happens
     QCOMPARE(documents().windows().size(), 2);

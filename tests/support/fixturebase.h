@@ -12,6 +12,7 @@
 #include "testenv.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +24,7 @@ protected:
     // settings for start-up to read first.
     void prepare() {
         m_env.clear();
+        m_cancelled.clear();
         m_ui = new ScriptedServices;
         m_context = new AppContext(*m_ui);
         m_dir = new QTemporaryDir;
@@ -49,9 +51,20 @@ protected:
         const auto *bar = root()->findChild<QToolBar *>(toolbar);
         return bar ? bar->findChild<QAction *>(key, Qt::FindDirectChildrenOnly) : nullptr;
     }
+    // File > New; where Quick Start follows it (the main window), the user closes it unused.
     FrmEditor *fileNew() {
+        if (m_quickStartFollowsNew)
+            cancelNextDialog();
         trigger("mnuFNew");
         return documents().active();
+    }
+    // The next dialog shown is left with Esc; its name goes to m_cancelled.
+    void cancelNextDialog() {
+        m_ui->dialogs << [this](QDialog &dialog) {
+            m_cancelled << dialog.objectName();
+            dialog.reject();
+            return dialog.result();
+        };
     }
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -76,6 +89,8 @@ protected:
                                   : QString();
     }
 
+    bool m_quickStartFollowsNew = false;
+    QStringList m_cancelled;
     TestSettings m_env;
     ScriptedServices *m_ui = nullptr;
     AppContext *m_context = nullptr;

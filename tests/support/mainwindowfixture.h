@@ -9,6 +9,7 @@
 class MainWindowFixture : public FixtureBase {
 protected:
     MainWindow *start() {
+        m_quickStartFollowsNew = true;
         m_window = Main(*m_context);
         m_window->setAttribute(Qt::WA_DeleteOnClose, false); // the test deletes it
         return m_window;

@@ -34,7 +34,7 @@ private slots:
     void colourButton();
     void snippetButtons_data();
     void snippetButtons();
-    void dialogKeysDoNothingYet();
+    void dialogKeysOpenTheirDialogs();
     void tagListWindow();
     void aDoubleClickInTheToolBoxLeavesTheKeyboardToThePage();
 
@@ -50,8 +50,7 @@ void TestTagCommands::init() {
 }
 
 FrmEditor *TestTagCommands::newDocumentWithHomeSelected() {
-    action(QStringLiteral("mnuFNew"))->trigger();
-    FrmEditor *doc = documents().active();
+    FrmEditor *doc = fileNew();
     doc->txtEditor()->setText(QStringLiteral("go home now"));
     QTextCursor c = doc->txtEditor()->textCursor();
     c.setPosition(3);
@@ -186,13 +185,25 @@ void TestTagCommands::snippetButtons() {
     QCOMPARE(editor()->SelFontName(), before); // what is typed next shows as before
 }
 
-void TestTagCommands::dialogKeysDoNothingYet() {
+void TestTagCommands::dialogKeysOpenTheirDialogs() {
     newDocumentWithHomeSelected();
-    for (const char *key : {"quickstart", "href", "image"})
+    m_cancelled.clear(); // Quick Start after File New
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    for (const char *key : {"quickstart", "href", "image"}) {
+        cancelNextDialog();
         click(QStringLiteral("tooTool(5)"), QLatin1String(key));
-    action(QStringLiteral("mnuTATag(0)"))->trigger(); // Links
-    QCOMPARE(editor()->Text(), QStringLiteral("go home now"));
+    }
+    for (const char *item : {"mnuTATag(0)", "mnuTATag(1)"}) { // Links, Images
+        cancelNextDialog();
+        action(QLatin1String(item))->trigger();
+    }
+    QCOMPARE(m_cancelled, (QStringList{QStringLiteral("frmQuickStart"), QStringLiteral("frmLink"),
+                                       QStringLiteral("frmImageSource"), QStringLiteral("frmLink"),
+                                       QStringLiteral("frmImageSource")}));
+    QCOMPARE(editor()->Text(), QStringLiteral("go home now")); // no library tag went in
     QVERIFY(m_ui->shown.isEmpty());
+    QTRY_VERIFY(editor()->hasFocus()); // the document has the keyboard again
 }
 
 void TestTagCommands::tagListWindow() {

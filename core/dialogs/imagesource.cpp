@@ -1,0 +1,31 @@
+#include "core/dialogs/imagesource.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+QString BorderSpinner::borderText(int value) {
+    return QString::number(Bottom - value);
+}
+
+BorderCheck checkBorder(const QString &text) {
+    // A plain decimal and nothing else: no exponent, no hexadecimal, no "inf", and no blanks,
+    // which would end up inside the tag.
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    if (!number.match(text).hasMatch())
+        return {QStringLiteral("0"), true};
+    const double value = text.toDouble();
+    if (value > 10)
+        return {QStringLiteral("10"), false};
+    if (value < 0)
+        return {QStringLiteral("0"), false};
+    return {};
+}
+
+QString imageSourceTag(const QString &src, const QString &alt, const QString &border) {
+    QString tag = QStringLiteral("<IMG SRC=") + src;
+    if (!alt.isEmpty())
+        tag += QStringLiteral(" ALT=") + alt;
+    if (!border.isEmpty())
+        tag += QStringLiteral(" BORDER=") + border;
+    return tag + QLatin1Char('>');
+}

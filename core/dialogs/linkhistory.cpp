@@ -1,0 +1,22 @@
+#include "core/dialogs/linkhistory.h"
+
+QStringList linkEntries(const QList<LinkRow> &rows) {
+    QStringList entries;
+    for (const LinkRow &row : rows)
+        if (!row.text.trimmed().isEmpty())
+            entries << row.text;
+    return entries;
+}
+
+QList<LinkRow> linkRows(const QStringList &entries) {
+    QList<LinkRow> rows;
+    rows.reserve(entries.size() + 1);
+    for (const QString &entry : entries)
+        rows.append({0, entry});
+    rows.append(LinkRow{});
+    return rows;
+}
+
+QString linkStartTag(const QString &address) {
+    return QStringLiteral("<A HREF=") + address + QLatin1Char('>');
+}

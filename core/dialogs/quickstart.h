@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// The page skeleton that Quick Start writes, and the choices it is built from. No widgets:
+// the dialog hands over what its controls hold.
+
+// The address named in the skeleton's second comment line.
+inline constexpr const char *ProductAddress = "http://tollivane.example.com/";
+
+// One colour panel: the colour it shows (0x00BBGGRR) and the "#RRGGBB" text written for it.
+struct PanelColor {
+    quint32 shown = 0;
+    QString tag;
+};
+
+// The panels in order Background, Text, Link, Visited Link, as every opening starts them:
+// white, black, blue and purple, each written as the colour it shows.
+std::array<PanelColor, 4> quickStartPanels();
+
+struct QuickStartChoices {
+    QString title;
+    QString image; // the background image box as typed; blanks count as an image
+    bool both = false;
+    std::array<QString, 4> tags; // the panels' tags
+};
+
+// The BODY attributes: BGCOLOR unless only an image is wanted, TEXT, LINK and VLINK always,
+// BACKGROUND (the image made relative, strippedImage) when there is an image or both are
+// asked for.
+QString bodyAttributes(const QuickStartChoices &choices, const QString &strippedImage);
+
+// The thirteen lines, CR LF between them: the caret goes between head and tail, at the start
+// of the tenth line, and the tail runs into whatever followed the replaced selection.
+struct PageSkeleton {
+    QString head;
+    QString tail;
+};
+PageSkeleton quickStartPage(const QString &title, const QString &attributes);
