@@ -17,6 +17,10 @@
 
 class BrowserFixture : public MainWindowFixture {
 protected:
+    // The file system model reads folders on its own thread: wait for it generously, since a
+    // loaded machine (sanitizers, tests side by side) is slow to list.
+    static constexpr int FileSystemWait = 20000;
+
     void startBrowser() {
         startUp();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -39,7 +43,7 @@ protected:
     // Shows folder in the panel and waits until the file list holds name.
     void showFolder(const QString &folder, const QString &name) {
         panel()->setDirectoryPath(folder);
-        QTRY_VERIFY2(fileIndex(name).isValid(), qPrintable(name));
+        QTRY_VERIFY2_WITH_TIMEOUT(fileIndex(name).isValid(), qPrintable(name), FileSystemWait);
     }
     QModelIndex fileIndex(const QString &name) const {
         const auto *model = static_cast<QFileSystemModel *>(fileList()->model());

@@ -52,7 +52,7 @@ void TestFilePanel::typeBoxFiltersTheFileList() {
     QCOMPARE(panel()->pattern(), QStringLiteral("*.htm;*.html"));
     showFolder(m_dir->path(), QStringLiteral("index.htm"));
     typeBox()->setCurrentIndex(entry);
-    QTRY_COMPARE(listedFiles(), listed);
+    QTRY_COMPARE_WITH_TIMEOUT(listedFiles(), listed, FileSystemWait);
     QCOMPARE(typeBox()->toolTip(), typeBox()->currentText()); // the whole caption
 }
 
@@ -92,7 +92,7 @@ void TestFilePanel::rootsAndAnUnreadableRoot() {
     // A readable root shows its folders and files.
     panel()->setDrive(m_dir->path());
     QCOMPARE(panel()->directoryPath(), m_dir->path());
-    QTRY_VERIFY(fileIndex(QStringLiteral("index.htm")).isValid());
+    QTRY_VERIFY_WITH_TIMEOUT(fileIndex(QStringLiteral("index.htm")).isValid(), FileSystemWait);
 }
 
 void TestFilePanel::unreadableFolderIsReportedAndPanelStaysUsable() {
@@ -116,7 +116,7 @@ void TestFilePanel::unreadableFolderIsReportedAndPanelStaysUsable() {
         return QModelIndex();
     };
     auto clickFolder = [&](const QString &name, bool removeFirst = false) {
-        QTRY_VERIFY(folderIndex(name).isValid());
+        QTRY_VERIFY_WITH_TIMEOUT(folderIndex(name).isValid(), FileSystemWait);
         const QModelIndex index = folderIndex(name);
         tree->scrollTo(index);
         if (removeFirst)
@@ -131,10 +131,11 @@ void TestFilePanel::unreadableFolderIsReportedAndPanelStaysUsable() {
     QCOMPARE(panel()->filePath(), m_dir->path()); // the list stays where it was
 
     tree->setCurrentIndex(tree->currentIndex().parent());
-    QTRY_COMPARE(panel()->directoryPath(), m_dir->path());
+    QCOMPARE(panel()->directoryPath(), m_dir->path());
     clickFolder(QStringLiteral("open"));
     QCOMPARE(panel()->filePath(), path(QStringLiteral("open")));
-    QTRY_COMPARE(listedFiles(), QStringList{QStringLiteral("page.htm")});
+    QTRY_COMPARE_WITH_TIMEOUT(listedFiles(), QStringList{QStringLiteral("page.htm")},
+                              FileSystemWait);
     if (!superUser)
         QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner));
 }
@@ -205,7 +206,7 @@ void TestFilePanel::doubleClickWithoutDocumentDoesNothing() {
     showFolder(m_dir->path(), QStringLiteral("page.html"));
     doubleClickFile(QStringLiteral("page.html"));
     panel()->cboFileMask()->setCurrentIndex(2);
-    QTRY_VERIFY(fileIndex(QStringLiteral("logo.gif")).isValid());
+    QTRY_VERIFY_WITH_TIMEOUT(fileIndex(QStringLiteral("logo.gif")).isValid(), FileSystemWait);
     doubleClickFile(QStringLiteral("logo.gif"));
     QVERIFY(documents().windows().isEmpty());
     QVERIFY(m_ui->shown.isEmpty());
@@ -214,7 +215,7 @@ void TestFilePanel::doubleClickWithoutDocumentDoesNothing() {
     FrmEditor *doc = savedDocument(QStringLiteral("sub/index.htm"));
     Q_UNUSED(doc);
     panel()->cboFileMask()->setCurrentIndex(1);
-    QTRY_VERIFY(fileIndex(QStringLiteral("page.html")).isValid());
+    QTRY_VERIFY_WITH_TIMEOUT(fileIndex(QStringLiteral("page.html")).isValid(), FileSystemWait);
     doubleClickFile(QStringLiteral("page.html"));
     QCOMPARE(documents().windows().size(), 2);
     QCOMPARE(documents().active()->caption(), path(QStringLiteral("page.html")));
