@@ -2,8 +2,8 @@
 
 #include "app/aboutdialogs.h"
 #include "app/testpage.h"
+#include "browser/browsercommands.h"
 #include "browser/filepanel.h"
-#include "core/browser/dirfill.h"
 #include "core/shell/appcontext.h"
 #include "core/shell/procedure.h"
 #include "core/shell/settings.h"
@@ -30,7 +30,8 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
       m_workspace(new Workspace(this)),
       m_documents(new Documents(context, *m_workspace, *m_commands, this)),
       m_tagCommands(new TagCommands(context, *m_workspace, *m_commands, ThisScript, this)),
-      m_filePanel(new FilePanel) {
+      m_browser(new BrowserCommands(context, *m_workspace, *m_documents, *m_commands, this)),
+      m_filePanel(m_browser->panFileControl()) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tollivane  3.0"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tollivane.svg")));
@@ -89,13 +90,7 @@ void MainWindow::LoadTheForm() {
             cboTag()->raise();
         });
         p.step([&] { m_filePanel->cboFileMask()->setCurrentIndex(1); });
-        p.step([&] {
-            // A sorted list: the names in order, without regard to letter case.
-            QStringList names =
-                gDirFill(m_context.settings.gsAppPath + QStringLiteral("AniGifs/*.gif"));
-            names.sort(Qt::CaseInsensitive);
-            m_cboIcon->addItems(names);
-        });
+        p.step([&] { m_browser->FillIconBox(); });
         p.step([&] {
             ThisScript = clsScript();
             ThisScript.ReadScript(m_context.services, m_context.settings.gsAppPath,
@@ -106,8 +101,8 @@ void MainWindow::LoadTheForm() {
         p.step([&] {
             if (cboTag()->count() > 0)
                 cboTag()->setCurrentIndex(0);
-            if (m_cboIcon->count() > 0)
-                m_cboIcon->setCurrentIndex(0);
+            if (cboIcon()->count() > 0)
+                cboIcon()->setCurrentIndex(0);
         });
     });
 }
@@ -118,6 +113,14 @@ QToolBar *MainWindow::tooTool(int index) const {
 
 QComboBox *MainWindow::cboTag() const {
     return m_tagCommands->cboTag();
+}
+
+QComboBox *MainWindow::cboIcon() const {
+    return m_browser->cboIcon();
+}
+
+QLabel *MainWindow::lblDrag() const {
+    return m_browser->lblDrag();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {

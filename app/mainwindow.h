@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 struct AppContext;
+class BrowserCommands;
 class Commands;
 class Documents;
 class FilePanel;
@@ -40,8 +41,9 @@ public:
 
     QToolBar *tooTool(int index) const;
     QComboBox *cboTag() const;
-    QComboBox *cboIcon() const { return m_cboIcon; }
-    QLabel *lblDrag() const { return m_lblDrag; }
+    BrowserCommands &browserCommands() const { return *m_browser; }
+    QComboBox *cboIcon() const;
+    QLabel *lblDrag() const;
     QPushButton *cmdTest() const { return m_cmdTest; }
 
     // The index of the visible tag toolbar page.
@@ -75,6 +77,7 @@ private:
     Workspace *m_workspace;
     Documents *m_documents;
     TagCommands *m_tagCommands;
+    BrowserCommands *m_browser;
     FilePanel *m_filePanel;
     TestPage *m_testPage = nullptr;
     QHash<QString, QIcon> m_imgIcon; // the image list: toolbar pictures by key
@@ -83,6 +86,4 @@ private:
     QFrame *m_fraSep[2] = {};
     QTabBar *m_tabTool = nullptr;
     QPushButton *m_cmdTest = nullptr;
-    QComboBox *m_cboIcon = nullptr;
-    QLabel *m_lblDrag = nullptr;
 };

@@ -83,16 +83,11 @@ void MainWindow::buildPanels() {
         m_topPanel->place(tooTool(i), 120, 960, 0, 390);
         tooTool(i)->setVisible(false);
     }
-    m_cboIcon = new QComboBox;
-    m_cboIcon->setObjectName(QStringLiteral("cboIcon"));
-    m_cboIcon->setToolTip(QStringLiteral("Animated Icons"));
-    m_topPanel->place(m_cboIcon, 3480, 990, 2295, 315);
+    m_topPanel->place(cboIcon(), 3480, 990, 2295, 315);
     m_topPanel->place(cboTag(), 3480, 990, 2295, 315);
-    m_cboIcon->setVisible(false);
-    m_lblDrag = new QLabel;
-    m_lblDrag->setObjectName(QStringLiteral("lblDrag"));
-    m_topPanel->place(m_lblDrag, 0, 0, 1455, 255);
-    m_lblDrag->setVisible(false);
+    cboIcon()->setVisible(false);
+    m_topPanel->place(lblDrag(), 0, 0, 1455, 255);
+    lblDrag()->setVisible(false);
 
     auto *separator = new SeparatorPanel;
     separator->setFixedWidth(m_filePanel->toPixels(MainLayout::SeparatorWidth));
@@ -192,9 +187,9 @@ void MainWindow::tabTool_Click(int index) {
         if (s.hide >= 0)
             tooTool(s.hide)->setVisible(false);
         giToolBar = s.show;
-        m_cboIcon->setVisible(s.iconBox);
+        cboIcon()->setVisible(s.iconBox);
         if (s.iconBox)
-            m_cboIcon->raise();
+            cboIcon()->raise();
         cboTag()->setVisible(s.tagBox);
         if (s.tagBox)
             cboTag()->raise();

@@ -4,6 +4,7 @@
 #include "core/shell/procedure.h"
 #include "shell/colorvalue.h"
 
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -79,4 +80,34 @@ void DocumentArea::repaintBackground() {
                            shown);
     }
     setBackground(canvas);
+}
+
+void DocumentArea::setDropTest(std::function<bool(const QMimeData *)> test) {
+    m_takesDrop = std::move(test);
+    viewport()->setAcceptDrops(true);
+}
+
+bool DocumentArea::takeDrop(QDropEvent *event) const {
+    // Only where no document window lies under the pointer: a window's frame is not the area.
+    if (!m_takesDrop || viewport()->childAt(event->position().toPoint()) ||
+        !m_takesDrop(event->mimeData()))
+        return false;
+    event->setDropAction(Qt::CopyAction); // never a move, which would take the file away
+    event->accept();
+    return true;
+}
+
+void DocumentArea::dragEnterEvent(QDragEnterEvent *event) {
+    if (!takeDrop(event))
+        event->ignore();
+}
+
+void DocumentArea::dragMoveEvent(QDragMoveEvent *event) {
+    if (!takeDrop(event))
+        event->ignore();
+}
+
+void DocumentArea::dropEvent(QDropEvent *event) {
+    if (takeDrop(event))
+        emit itemDropped(event->mimeData());
 }

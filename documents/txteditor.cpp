@@ -189,7 +189,28 @@ bool TxtEditor::event(QEvent *event) {
     return QPlainTextEdit::event(event);
 }
 
+bool TxtEditor::takeDrop(QDropEvent *event) const {
+    if (!m_takesDrop || !m_takesDrop(event->mimeData()))
+        return false;
+    // A copy, never a move: the source of a move (a file manager) would delete its file.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
+void TxtEditor::dragEnterEvent(QDragEnterEvent *event) {
+    if (!takeDrop(event))
+        QPlainTextEdit::dragEnterEvent(event);
+}
+
+void TxtEditor::dragMoveEvent(QDragMoveEvent *event) {
+    if (!takeDrop(event))
+        QPlainTextEdit::dragMoveEvent(event);
+}
+
 void TxtEditor::dropEvent(QDropEvent *event) {
-    emit itemDropped(event->mimeData());
-    QPlainTextEdit::dropEvent(event);
+    if (takeDrop(event))
+        emit itemDropped(event->mimeData());
+    else
+        QPlainTextEdit::dropEvent(event);
 }

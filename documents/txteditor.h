@@ -43,14 +43,23 @@ public:
         m_isMenuShortcut = std::move(test);
     }
 
+    // Drops that belong to someone else (files, say): the test tells them, the editor takes
+    // them as copies and reports them by itemDropped instead of inserting their text.
+    void setDropTest(std::function<bool(const QMimeData *)> test) { m_takesDrop = std::move(test); }
+
 signals:
     void rightClicked(const QPoint &globalPos);
     void itemDropped(const QMimeData *data);
 
 protected:
     bool event(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:
+    bool takeDrop(QDropEvent *event) const;
+
     std::function<bool(const QKeySequence &)> m_isMenuShortcut;
+    std::function<bool(const QMimeData *)> m_takesDrop;
 };

@@ -1,10 +1,32 @@
 #include "core/browser/dirfill.h"
 
-#include <QDir>
+#include "core/shell/procedure.h"
+
+#include <QDirIterator>
 #include <QFileInfo>
 
-QStringList gDirFill(const QString &pattern) {
-    const QFileInfo info(pattern);
-    QDir folder = info.dir();
-    return folder.entryList({info.fileName()}, QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
+QStringList nameFiltersOf(const QString &patterns) {
+    QStringList filters;
+    for (const QString &part : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString glob = part.trimmed();
+        if (!glob.isEmpty())
+            filters << (glob == QLatin1String("*.*") ? QStringLiteral("*") : glob);
+    }
+    return filters;
+}
+
+void gDirFill(Services &services, const std::function<void(const QString &name)> &add,
+              const QString &pattern, QDir::Filters attributes) {
+    runProcedure(services, QStringLiteral("gDirFill"), [&](Procedure &p) {
+        p.setVariables([&] { return QStringList{QStringLiteral("psPattern"), pattern}; });
+        const QFileInfo info(pattern);
+        QDirIterator names(info.path(), nameFiltersOf(info.fileName()),
+                           attributes | QDir::NoDotAndDotDot);
+        p.step([&] {
+            while (names.hasNext()) {
+                names.next();
+                add(names.fileName());
+            }
+        });
+    });
 }

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "browser/filepanel.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+struct AppContext;
+class Commands;
+class Documents;
+class TxtEditor;
+class Workspace;
+class QMimeData;
+
+// The file browser's commands: a file from the file panel or the desktop's file manager,
+// dropped on a document or double-clicked, becomes an open page, an image tag, an embed tag
+// or its name; a picture chosen in the animated icons box becomes an image tag. Makes the
+// file panel, the animated icons box and the drag label for the main window to place, and
+// takes drops from every document's editor and from the empty document area.
+class BrowserCommands : public QObject {
+    Q_OBJECT
+public:
+    BrowserCommands(AppContext &context, Workspace &workspace, Documents &documents,
+                    Commands &commands, QObject *parent = nullptr);
+    ~BrowserCommands() override;
+
+    FilePanel *panFileControl() const { return m_filePanel; }
+    QComboBox *cboIcon() const { return m_cboIcon; }
+    // Carries the file of a drag from the file list: its text the file's name, its property
+    // "Tag" the full path. Hidden, and placed where the main window puts it.
+    QLabel *lblDrag() const { return m_lblDrag; }
+
+    // Adds the animated pictures beside the program (AniGifs/*.gif) to the icons box.
+    void FillIconBox();
+
+    // Acts on file by its extension: opens a page, or writes an image tag, an embed tag or
+    // file itself (as passed) into the active document. Pages, pictures and media take their
+    // full path from the drag label.
+    void gDetermineFileType(const QString &file);
+    // Opens the page whose full path the drag label holds.
+    void gDropHTMLFile();
+    // Write "<IMG SRC=...>" and "<EMBED SRC=... HEIGHT= WIDTH=>" into the active document,
+    // the path made relative to its folder or cut to the bare name.
+    void gDropGIFFile(const QString &path);
+    void gDropEmbedFile(const QString &path);
+
+    void filFile_DblClick();
+    void filFile_MouseDown(double y);
+    // A drop on a document's editor acts on each file's full path, a drop on the empty
+    // document area on its bare name (pages, pictures and media on the full path either way).
+    void txtEditor_DragDrop(const QMimeData *data);
+    void MDIForm_DragDrop(const QMimeData *data);
+    void cboIcon_Click(int index);
+
+    // What a drag from the file list carries: the mark of this program's drag label, and the
+    // file as a URL for other programs.
+    QMimeData *labelDragData() const;
+    // Whether data is something the drops take: the drag label, or local files.
+    bool takesDrop(const QMimeData *data) const;
+
+private:
+    struct DroppedFile {
+        QString name;
+        QString path;
+    };
+    QByteArray labelMark() const;
+    QList<DroppedFile> droppedFiles(const QMimeData *data) const;
+    void drop(const QMimeData *data, bool onEditor);
+    void startLabelDrag();
+    TxtEditor *activeEditor() const;
+    void focusActiveDocument();
+
+    AppContext &m_context;
+    Workspace &m_workspace;
+    Documents &m_documents;
+    Commands &m_commands;
+    // Placed in the main window, the widgets are its children and may go before this does.
+    QPointer<FilePanel> m_filePanel;
+    QPointer<QComboBox> m_cboIcon;
+    QPointer<QLabel> m_lblDrag;
+};

@@ -1,0 +1,68 @@
+#include "core/browser/droprules.h"
+
+#include "core/documents/pathhelpers.h"
+
+#include <QStringList>
+
+DropKind dropKindOf(const QString &file) {
+    // The first extensions of each list are the classic ones; the rest are what pages use
+    // today.
+    static const QStringList pages{QStringLiteral("htm"), QStringLiteral("html")};
+    static const QStringList images{QStringLiteral("gif"), QStringLiteral("jpg"),
+                                    QStringLiteral("png"), QStringLiteral("jpeg"),
+                                    QStringLiteral("svg"), QStringLiteral("webp"),
+                                    QStringLiteral("avif")};
+    static const QStringList media{
+        QStringLiteral("wav"),  QStringLiteral("mid"), QStringLiteral("au"),  QStringLiteral("avi"),
+        QStringLiteral("mov"),  QStringLiteral("mpg"), QStringLiteral("mp3"), QStringLiteral("mp4"),
+        QStringLiteral("webm"), QStringLiteral("ogg"), QStringLiteral("ogv")};
+    const QString ext = gsGetFileExtension(file);
+    if (pages.contains(ext))
+        return DropKind::Page;
+    if (images.contains(ext))
+        return DropKind::Image;
+    if (media.contains(ext))
+        return DropKind::Embed;
+    return DropKind::Name;
+}
+
+QString imageTag(const QString &source) {
+    return QStringLiteral("<IMG SRC=") + source + QLatin1Char('>');
+}
+
+QString embedTag(const QString &source) {
+    return QStringLiteral("<EMBED SRC=") + source.trimmed() + QStringLiteral(" HEIGHT= WIDTH=>");
+}
+
+QString pathInFolder(const QString &folder, const QString &name) {
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+QList<FileMask> fileMasks() {
+    return {{QStringLiteral("All Files: (*.*)"), 0},
+            {QStringLiteral("HTML Files: (*.htm;  *.html)"), 1},
+            {QStringLiteral("Images: (*.gif; *jpg)"), 2},
+            {QStringLiteral("Sounds: (*.wav; *.mid; *.au)"), 3},
+            {QStringLiteral("Video: (*.avi; *.mov; *.mpg)"), 4}};
+}
+
+std::optional<QString> maskPattern(int itemData) {
+    switch (itemData) {
+    case 0:
+        return QStringLiteral("*.*");
+    case 1:
+        return QStringLiteral("*.htm;*.html");
+    case 2:
+        return QStringLiteral("*.gif;*.jpg");
+    case 3:
+        return QStringLiteral("*.wav;*.mid;*.au");
+    case 4:
+        return QStringLiteral("*.avi;*.mov;*.mpg");
+    }
+    return std::nullopt;
+}
+
+QRectF dragLabelRect(const QRectF &fileList, double y) {
+    constexpr double Height = 255;
+    return {fileList.left(), fileList.top() + y - Height / 2 + 1335, fileList.width(), Height};
+}
