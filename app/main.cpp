@@ -30,15 +30,20 @@ int main(int argc, char *argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Tollivane"));
     QApplication::setApplicationName(QStringLiteral("Tollivane"));
     QApplication::setApplicationVersion(QStringLiteral("3.0"));
+    // Desktops match the windows to the installed desktop entry (and its icon) by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tollivane"));
 
-    // Start-up makes the program's folder the current one: relative names are read before.
+    // Start-up makes the data folder the current one: relative names are read before.
     const QString startFolder = QDir::currentPath();
     QtServices services;
     AppContext context(services);
     MainWindow *window = Main(context);
     if (!window)
         return 1;
-    for (const QString &file : line.files)
-        window->documents().OpenFile(absolutePathFrom(file, startFolder));
+    for (const QString &file : line.files) {
+        const QString path = absolutePathFrom(file, startFolder);
+        if (window->documents().OpenFile(path))
+            qCInfo(lcStartup).noquote() << "opened page" << path;
+    }
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/aboutdialogs.h"
+#include "app/startup.h"
 #include "app/testpage.h"
 #include "browser/browsercommands.h"
 #include "browser/filepanel.h"
@@ -90,11 +91,20 @@ void MainWindow::LoadTheForm() {
             cboTag()->raise();
         });
         p.step([&] { m_filePanel->cboFileMask()->setCurrentIndex(1); });
-        p.step([&] { m_browser->FillIconBox(); });
+        p.step([&] {
+            m_browser->FillIconBox();
+            qCInfo(lcStartup).noquote()
+                << "animated icons" << m_context.settings.gsAppPath + QStringLiteral("AniGifs:")
+                << cboIcon()->count() << "in the icon box";
+        });
         p.step([&] {
             ThisScript = clsScript();
             ThisScript.ReadScript(m_context.services, m_context.settings.gsAppPath,
                                   [this](const QString &key) { cboTag()->addItem(key); });
+            qCInfo(lcStartup).noquote()
+                << "tag library" << clsScript::fileName(m_context.settings.gsAppPath)
+                << "read:" << ThisScript.count() << "tags," << cboTag()->count()
+                << "in the tag box";
         });
         p.step([&] { QDir::setCurrent(m_context.settings.gsAppPath); });
         p.step([&] { m_workspace->table().reset(); });

@@ -2,22 +2,33 @@
 
 #include "app/mainwindow.h"
 #include "core/shell/appcontext.h"
+#include "core/shell/datafolder.h"
 #include "core/shell/procedure.h"
 #include "core/shell/twips.h"
+#include "core/tags/script.h"
 #include "documents/documentarea.h"
 #include "documents/documents.h"
 #include "documents/workspace.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QScreen>
 #include <QSettings>
+
+Q_LOGGING_CATEGORY(lcStartup, "tollivane.startup", QtWarningMsg)
 
 MainWindow *Main(AppContext &context) {
     return runProcedure<MainWindow *>(
         context.services, QStringLiteral("Main"), nullptr, [&](Procedure &p) {
             SettingsRecord &s = context.settings;
-            p.step(
-                [&] { s.gsAppPath = QCoreApplication::applicationDirPath() + QLatin1Char('/'); });
+            // The data are found where the tag file is: beside the program in a build or a
+            // portable copy, else in the installed data folder.
+            p.step([&] {
+                s.gsAppPath = findDataFolder(programDataFolders(), [](const QString &folder) {
+                    return QFileInfo(clsScript::fileName(folder)).isFile();
+                });
+                qCInfo(lcStartup).noquote() << "data folder" << s.gsAppPath;
+            });
             p.step([&] {
                 const QScreen *screen = QGuiApplication::primaryScreen();
                 const double dpi = screen->logicalDotsPerInchX();

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QLoggingCategory>
+
 struct AppContext;
 class MainWindow;
 
-// Start-up: the program's folder and the screen size, the settings, the main window with its
+// "tollivane.startup", off unless turned on (QT_LOGGING_RULES="tollivane.startup=true"): where
+// start-up found the program's data, how many tags it read and each page it opened.
+Q_DECLARE_LOGGING_CATEGORY(lcStartup)
+
+// Start-up: the program's data folder and the screen size, the settings, the main window with its
 // contents, the recent files and the background; the window is shown maximised.
 MainWindow *Main(AppContext &context);

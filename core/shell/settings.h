@@ -16,7 +16,7 @@ struct LinkRow {
 
 // The program-wide settings. The first three are taken at start-up and never stored.
 struct SettingsRecord {
-    QString gsAppPath;         // the program's folder with a trailing '/'
+    QString gsAppPath;         // the folder of the program's data, with a trailing '/'
     qint32 glScreenWidth = 0;  // twips
     qint32 glScreenHeight = 0; // twips
     QString gsBrowserPath;
