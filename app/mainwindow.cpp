@@ -11,6 +11,7 @@
 #include "dialogs/pagedialogs.h"
 #include "documents/documentarea.h"
 #include "documents/documents.h"
+#include "documents/documentstatus.h"
 #include "documents/frmeditor.h"
 #include "documents/workspace.h"
 #include "shell/commands.h"
@@ -39,6 +40,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     for (QMenu *menu : m_commands->menus())
         menuBar()->addMenu(menu);
     buildPanels();
+    new DocumentStatus(*m_workspace, statusBar(), this);
     m_testPage = new TestPage(context, *m_documents, *m_commands, m_cmdTest, this);
     connectCommands();
     LoadTheForm();
@@ -74,10 +76,9 @@ void MainWindow::connectCommands() {
     connect(m_tagCommands, &TagCommands::imageRequested, dialogs, &PageDialogs::imageSource);
     // Also heard while this window is being destroyed, when the area loses its windows: the
     // commands are still there then, this window no longer is.
-    connect(m_workspace, &Workspace::activeChanged, m_commands,
-            [commands = m_commands](FrmEditor *active) {
-                commands->SetNavigation(active != nullptr);
-            });
+    connect(
+        m_workspace, &Workspace::activeChanged, m_commands,
+        [commands = m_commands](FrmEditor *active) { commands->SetNavigation(active != nullptr); });
 }
 
 void MainWindow::LoadTheForm() {

@@ -73,8 +73,7 @@ QString TestPage::pageFile(const FrmEditor &page) const {
                              .arg(folder)
                              .arg(QCoreApplication::applicationPid())
                              .arg(page.tag());
-    const TxtEditor *editor = page.txtEditor();
-    writePageFile(copy, page.format, [editor](const auto &sink) { editor->forEachLine(sink); });
+    writePageFile(copy, page.format, page.lines());
     return copy;
 }
 

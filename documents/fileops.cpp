@@ -124,12 +124,8 @@ bool Documents::gSaveAsFile(FrmEditor *target, const QString &path) {
     return runProcedure<bool>(
         m_context.services, QStringLiteral("gSaveAsFile"), false, [&](Procedure &p) {
             p.setVariables([&] { return pathVariable(path); });
-            const TxtEditor *editor = target->txtEditor();
             // Ignore after a failed write goes on without marking the page saved: it is not.
-            if (!p.step([&] {
-                    writePageFile(path, target->format,
-                                  [editor](const auto &sink) { editor->forEachLine(sink); });
-                }))
+            if (!p.step([&] { writePageFile(path, target->format, target->lines()); }))
                 return false;
             target->setCaption(path);
             target->IsDirty = false;

@@ -30,6 +30,10 @@ void FrmEditor::setCaption(const QString &caption) {
     setWindowTitle(QString(caption).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
+LineSource FrmEditor::lines() const {
+    return [this](const LineSink &sink) { m_editor->forEachLine(format.lineEnd, sink); };
+}
+
 void FrmEditor::addBar(QWidget *bar) {
     m_column->addWidget(bar);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/documents/pagetext.h"
+#include "core/documents/pagefile.h"
 
 #include <QMdiSubWindow>
 #include <functional>
@@ -30,6 +30,8 @@ public:
     bool IsNew = false;
     // How the page's file is written: its encoding and line ends as they were read.
     PageFormat format;
+    // The page's lines as saving writes them, each with its own line break.
+    LineSource lines() const;
 
     // Decides whether a close may go ahead (asking to save a changed page); unset, it may.
     void setCloseRequest(std::function<bool(FrmEditor *)> request) {

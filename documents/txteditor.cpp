@@ -112,10 +112,14 @@ void TxtEditor::loadText(const std::function<bool(QString &piece)> &next) {
     ensureCursorVisible();
 }
 
-void TxtEditor::forEachLine(const std::function<void(QStringView line)> &take) const {
+void TxtEditor::forEachLine(PageFormat::LineEnd mainEnd, const LineSink &take) const {
     const QTextDocument *doc = document();
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
-        take(block.text());
+        take(block.text(), mainEnd);
+}
+
+int TxtEditor::columnOf(int position) const {
+    return position - document()->findBlock(position).position() + 1;
 }
 
 QString TxtEditor::SelText() const {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/documents/editbox.h"
+#include "core/documents/pagefile.h"
 
 #include <QKeySequence>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <functional>
 
 // The document's editor: plain text in a QPlainTextEdit behind the EditBox contract. Offsets
@@ -30,8 +32,23 @@ public:
     // one text-changed event, no undo step, the caret at the start. A piece must not end
     // between the CR and the LF of one line break.
     void loadText(const std::function<bool(QString &piece)> &next);
-    // Each line of the text without its line break, in order: Text without building it whole.
-    void forEachLine(const std::function<void(QStringView line)> &take) const;
+    // Each line of the text without its line break, in order, with the break that ends it
+    // (mainEnd, the page's own style, for the last line and every line without one of its
+    // own): Text without building it whole.
+    void forEachLine(PageFormat::LineEnd mainEnd, const LineSink &take) const;
+    // Whether some line ends otherwise than the page's own style.
+    bool hasMixedLineEnds() const { return false; }
+
+    // For add-ons that draw beside the text (a margin, marks): the first block shown, where a
+    // block stands in the viewport, room on the left of the text, and the line number and
+    // column (both from 1) of a position as the user counts them.
+    QTextBlock firstShownBlock() const { return firstVisibleBlock(); }
+    QRectF blockRect(const QTextBlock &block) const {
+        return blockBoundingGeometry(block).translated(contentOffset());
+    }
+    void setLeftMargin(int pixels) { setViewportMargins(pixels, 0, 0, 0); }
+    int lineNumberOf(const QTextBlock &block) const { return block.blockNumber() + 1; }
+    int columnOf(int position) const;
 
     // Offsets of the contract to and from positions of the underlying document.
     int offsetOf(int position) const;

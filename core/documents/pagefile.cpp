@@ -131,8 +131,8 @@ void writePageFile(const QString &path, const PageFormat &format, const LineSour
             fail();
         buffer.resize(0);
     };
-    lines([&](QStringView line) {
-        encoder.addLine(buffer, line);
+    lines([&](QStringView line, PageFormat::LineEnd end) {
+        encoder.addLine(buffer, line, end);
         if (buffer.size() >= Flush)
             flush();
     });

@@ -40,10 +40,11 @@ private:
     QByteArray m_buffer;
 };
 
-// Each line of a text, handed to the given sink in order.
-using LineSource = std::function<void(const std::function<void(QStringView)> &sink)>;
+// Each line of a text with the line break that ends it, handed to the given sink in order.
+using LineSink = std::function<void(QStringView line, PageFormat::LineEnd end)>;
+using LineSource = std::function<void(const LineSink &sink)>;
 
-// Writes the lines, each followed by a line break, through a temporary file that replaces
+// Writes the lines, each followed by its line break, through a temporary file that replaces
 // the page only once everything is written: a failure leaves the old file as it was. A
 // target that exists but is not a regular file (a folder, a device) is refused.
 void writePageFile(const QString &path, const PageFormat &format, const LineSource &lines);

@@ -55,6 +55,24 @@ void appendLatin1(QByteArray &out, QStringView line) {
 }
 } // namespace
 
+QString encodingName(const PageFormat &format) {
+    if (format.encoding == PageFormat::Encoding::Latin1)
+        return QStringLiteral("Latin-1");
+    return format.byteOrderMark ? QStringLiteral("UTF-8 BOM") : QStringLiteral("UTF-8");
+}
+
+QString lineEndName(PageFormat::LineEnd end) {
+    switch (end) {
+    case PageFormat::LineEnd::Lf:
+        return QStringLiteral("LF");
+    case PageFormat::LineEnd::Cr:
+        return QStringLiteral("CR");
+    case PageFormat::LineEnd::CrLf:
+        break;
+    }
+    return QStringLiteral("CRLF");
+}
+
 bool isValidUtf8(QByteArrayView bytes) {
     const auto *p = reinterpret_cast<const uchar *>(bytes.data());
     const auto *end = p + bytes.size();
@@ -197,7 +215,7 @@ QByteArray PageEncoder::start() const {
                : QByteArray();
 }
 
-void PageEncoder::addLine(QByteArray &out, QStringView line) {
+void PageEncoder::addLine(QByteArray &out, QStringView line, PageFormat::LineEnd end) {
     if (m_format.encoding == PageFormat::Encoding::Latin1) {
         appendLatin1(out, line);
     } else {
@@ -206,7 +224,7 @@ void PageEncoder::addLine(QByteArray &out, QStringView line) {
         char *end = m_utf8.appendToBuffer(out.data() + start, line);
         out.resize(end - out.constData());
     }
-    switch (m_format.lineEnd) {
+    switch (end) {
     case PageFormat::LineEnd::CrLf:
         out += "\r\n";
         break;

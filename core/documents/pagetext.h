@@ -26,6 +26,11 @@ struct PageFormat {
     bool operator==(const PageFormat &) const = default;
 };
 
+// What the status bar calls a page's encoding ("UTF-8", "UTF-8 BOM", ...) and line ends
+// ("CRLF", "LF", "CR").
+QString encodingName(const PageFormat &format);
+QString lineEndName(PageFormat::LineEnd end);
+
 // Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF, no cut sequence.
 bool isValidUtf8(QByteArrayView bytes);
 
@@ -62,14 +67,14 @@ private:
     bool m_heldCr = false;
 };
 
-// Writes a page line by line: each line (which holds no line break) is followed by one line
-// break in the page's style, which is how saving lays the text down.
+// Writes a page line by line: each line (which holds no line break) is followed by the line
+// break given with it, which is how saving lays the text down.
 class PageEncoder {
 public:
     explicit PageEncoder(const PageFormat &format);
     // The bytes that start the file (the byte order mark, if the page has one).
     QByteArray start() const;
-    void addLine(QByteArray &out, QStringView line);
+    void addLine(QByteArray &out, QStringView line, PageFormat::LineEnd end);
 
 private:
     PageFormat m_format;

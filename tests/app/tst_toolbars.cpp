@@ -106,7 +106,13 @@ void TestToolbars::controlsStandInTheirPlaces() {
              px((1455 - 480) / 2.0));
     auto *status = m_window->findChild<QWidget *>(QStringLiteral("stbStatus"));
     QVERIFY(status && status->isVisible());
-    QCOMPARE(status->findChildren<QLabel *>(Qt::FindDirectChildrenOnly).size(), 2);
+    // Its two panels; the active page's position, encoding and line ends come with a page.
+    QStringList shown;
+    for (QLabel *panel : status->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        if (panel->isVisible())
+            shown << panel->text();
+    QCOMPARE(shown, (QStringList{QStringLiteral("Tollivane  3.0"),
+                                 QStringLiteral("Select some text, then pick a tag to wrap it")}));
     // The animated pictures beside the program, sorted.
     QVERIFY(m_window->cboIcon()->count() > 0);
     for (int i = 1; i < m_window->cboIcon()->count(); ++i)

@@ -34,12 +34,12 @@ QByteArray encodePage(QStringView text, const PageFormat &format) {
         const QChar c = text[i];
         if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
             continue;
-        encoder.addLine(out, text.sliced(begin, i - begin));
+        encoder.addLine(out, text.sliced(begin, i - begin), format.lineEnd);
         if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
             ++i;
         begin = i + 1;
     }
-    encoder.addLine(out, text.sliced(begin));
+    encoder.addLine(out, text.sliced(begin), format.lineEnd);
     return out;
 }
 } // namespace

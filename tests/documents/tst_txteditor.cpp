@@ -209,7 +209,8 @@ void TestTxtEditor::linesComeOutWithoutBreaks() {
     TxtEditor editor;
     editor.setText(QStringLiteral("a\r\n\r\nb\u00A0c\r\n"));
     QStringList lines;
-    editor.forEachLine([&](QStringView line) { lines << line.toString(); });
+    editor.forEachLine(PageFormat::LineEnd::CrLf,
+                       [&](QStringView line, PageFormat::LineEnd) { lines << line.toString(); });
     QCOMPARE(lines,
              QStringList({QStringLiteral("a"), QString(), QStringLiteral("b\u00A0c"), QString()}));
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class FrmEditor;
+class QLabel;
+class QStatusBar;
+class Workspace;
+
+// The status bar's account of the active page: where the caret stands (line and column as
+// the user counts them), the page's encoding and its line ends. Read from the editor's own
+// bookkeeping, never by scanning the page.
+class DocumentStatus : public QObject {
+    Q_OBJECT
+public:
+    DocumentStatus(Workspace &workspace, QStatusBar *bar, QObject *parent = nullptr);
+
+    // Reads the active page again (after a save changed its format, say).
+    void refresh();
+
+private:
+    void follow(FrmEditor *active);
+    void showPosition();
+
+    QPointer<FrmEditor> m_active;
+    QLabel *m_position;
+    QLabel *m_encoding;
+    QLabel *m_lineEnds;
+};
