@@ -9,6 +9,18 @@
 namespace {
 const QChar ParagraphSeparator(0x2029);
 
+// The theme's fixed font, unless it is not fixed after all (some themes name a proportional
+// one): then the system's monospace family, so that columns of source line up.
+QFont editorFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (QFontInfo(font).fixedPitch())
+        return font;
+    font.setFamilies({QStringLiteral("monospace"), QStringLiteral("DejaVu Sans Mono")});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    return font;
+}
+
 QString withCrLf(const QString &raw) {
     const qsizetype breaks = raw.count(ParagraphSeparator);
     if (breaks == 0)
@@ -29,7 +41,7 @@ QString withCrLf(const QString &raw) {
 
 TxtEditor::TxtEditor(QWidget *parent) : QPlainTextEdit(parent) {
     setObjectName(QStringLiteral("txtEditor"));
-    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    setFont(editorFont());
     setContextMenuPolicy(Qt::CustomContextMenu);
     // A scroll bar that came and went with the length of the text would change the width of
     // the text, and a new width makes the layout build a line layout for every line of the

@@ -48,6 +48,9 @@ public:
     }
     void setLeftMargin(int pixels) { setViewportMargins(pixels, 0, 0, 0); }
     int lineNumberOf(const QTextBlock &block) const { return block.blockNumber() + 1; }
+    // A block that goes on with the line of the block before it (a very long line is shown
+    // as several blocks): it has no line number of its own.
+    bool isContinuation(const QTextBlock &) const { return false; }
     int columnOf(int position) const;
 
     // Offsets of the contract to and from positions of the underlying document.
