@@ -67,7 +67,8 @@ FrmEditor *Documents::OpenFile(const QString &path) {
                     reader.open(path);
                 again = true;
                 window->format = reader.format();
-                window->txtEditor()->loadText([&](QString &piece) { return reader.next(piece); });
+                window->txtEditor()->loadText([&](QString &piece) { return reader.next(piece); },
+                                              window->format.lineEnd);
                 reader.finish();
             });
             if (!read) {

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -21,21 +22,95 @@ QFont editorFont() {
     return font;
 }
 
-QString withCrLf(const QString &raw) {
-    const qsizetype breaks = raw.count(ParagraphSeparator);
-    if (breaks == 0)
-        return raw;
-    QString text(raw.size() + breaks, Qt::Uninitialized);
-    QChar *out = text.data();
-    for (const QChar c : raw) {
-        if (c == ParagraphSeparator) {
-            *out++ = QLatin1Char('\r');
-            *out++ = QLatin1Char('\n');
-        } else {
-            *out++ = c;
-        }
+using Breaks::Kind;
+
+// Where a line in text (from start) ends: the index of its break, or text's size.
+qsizetype breakAt(QStringView text, qsizetype start) {
+    for (qsizetype i = start; i < text.size(); ++i)
+        if (text[i] == QLatin1Char('\r') || text[i] == QLatin1Char('\n'))
+            return i;
+    return text.size();
+}
+
+// The length of the break at text[i] (1 or 2) and its style.
+std::pair<int, PageFormat::LineEnd> breakOf(QStringView text, qsizetype i) {
+    if (text[i] == QLatin1Char('\n'))
+        return {1, PageFormat::LineEnd::Lf};
+    if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+        return {2, PageFormat::LineEnd::CrLf};
+    return {1, PageFormat::LineEnd::Cr};
+}
+
+// Puts a run of text in at cursor (its line breaks become the page's own): characters the
+// document would take for separators go in as stand-ins that remember them.
+void insertRun(QTextCursor &cursor, QStringView run, const QTextCharFormat &format) {
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < run.size(); ++i) {
+        if (!Breaks::isDocumentControl(run[i]))
+            continue;
+        cursor.insertText(run.sliced(from, i - from).toString(), format);
+        QTextCharFormat standIn = format;
+        standIn.setProperty(Breaks::LiteralProperty, int(run[i].unicode()));
+        cursor.insertText(QString(Breaks::StandIn), standIn);
+        from = i + 1;
     }
-    return text;
+    cursor.insertText(run.sliced(from).toString(), format);
+}
+
+// A separator of kind in the format of the text around it.
+QTextCharFormat separator(Kind kind, const QTextCharFormat &format) {
+    QTextCharFormat result = format;
+    result.merge(Breaks::separatorFormat(kind));
+    return result;
+}
+
+// Writes text, whose breaks are of any style, as lines: a break of style mainEnd (or any
+// break, with no mainEnd) is the page's own, another one is remembered as read; a line longer
+// than a piece goes on in new blocks. lineLength carries the length of the line written so
+// far from one call to the next. Runs of ordinary lines go in at once: the page's own breaks
+// need nothing of their own, so a page whose breaks are all alike costs no more than before.
+// Returns whether any other separator was written.
+bool insertLines(QTextCursor &cursor, QStringView text, const QTextCharFormat &format,
+                 std::optional<PageFormat::LineEnd> mainEnd, qsizetype &lineLength) {
+    bool special = false;  // a separator other than the page's own break was written
+    qsizetype pending = 0; // text from here on is not written yet
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype end = breakAt(text, start);
+        qsizetype from = start;
+        while (lineLength + (end - from) > Breaks::PieceLength) {
+            qsizetype at = from + qMax<qsizetype>(Breaks::PieceLength - lineLength, 0);
+            // The piece ends between tags or words where its last quarter allows.
+            for (qsizetype i = at - 1; i >= from && i > at - Breaks::PieceLength / 4; --i) {
+                if (text[i] == QLatin1Char('>') || text[i] == QLatin1Char(' ')) {
+                    at = i + 1;
+                    break;
+                }
+            }
+            if (at > from && text[at - 1].isHighSurrogate())
+                --at; // never between the halves of a surrogate pair
+            insertRun(cursor, text.sliced(pending, at - pending), format);
+            cursor.insertBlock(cursor.blockFormat(), separator(Breaks::Soft, format));
+            special = true;
+            pending = from = at;
+            lineLength = 0;
+        }
+        lineLength += end - from;
+        if (end == text.size())
+            break;
+        const auto [length, style] = breakOf(text, end);
+        lineLength = 0;
+        start = end + length;
+        const Kind kind = mainEnd ? Breaks::kindOf(style, *mainEnd) : Breaks::Main;
+        if (kind == Breaks::Main)
+            continue; // written with the run it belongs to
+        insertRun(cursor, text.sliced(pending, end - pending), format);
+        cursor.insertBlock(cursor.blockFormat(), separator(kind, format));
+        special = true;
+        pending = start;
+    }
+    insertRun(cursor, text.sliced(pending), format);
+    return special;
 }
 } // namespace
 
@@ -49,41 +124,96 @@ TxtEditor::TxtEditor(QWidget *parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { emit rightClicked(viewport()->mapToGlobal(pos)); });
+    connect(document(), &QTextDocument::contentsChange, this, &TxtEditor::onContentsChange);
+    // Text typed where the caret stands takes the format there: never a separator's kind or a
+    // stand-in's character, which would make a new line break take an old one's style.
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        const QTextCharFormat format = textCursor().charFormat();
+        if (format.hasProperty(Breaks::KindProperty) || format.hasProperty(Breaks::LiteralProperty))
+            setCurrentCharFormat(Breaks::plain(format));
+    });
 }
 
+void TxtEditor::onContentsChange(int position, int, int added) {
+    if (m_loading)
+        return;
+    const int blocks = document()->blockCount();
+    if (blocks != m_blockCount) {
+        m_blockCount = blocks;
+        m_breaks.noteBlocksChanged();
+    }
+    if (added > 0)
+        m_breaks.noteInserted(document(), position, position + added);
+}
+
+// An offset counts each break of a line as two characters (CR LF) and a separator that
+// stands for no break as none; the document holds one character for either.
 int TxtEditor::offsetOf(int position) const {
-    return position + document()->findBlock(position).blockNumber();
+    const int number = document()->findBlock(position).blockNumber();
+    return position + number - 2 * m_breaks.softUpTo(document(), number);
 }
 
 int TxtEditor::positionOf(int offset) const {
     if (offset <= 0)
         return 0;
     const QTextDocument *doc = document();
-    // The last block whose offset (position + number of breaks before it) is not past offset.
+    // The last block whose offset is not past offset.
     int low = 0, high = doc->blockCount() - 1;
     while (low < high) {
         const int mid = (low + high + 1) / 2;
-        if (doc->findBlockByNumber(mid).position() + mid <= offset)
+        if (offsetOf(doc->findBlockByNumber(mid).position()) <= offset)
             low = mid;
         else
             high = mid - 1;
     }
     const QTextBlock block = doc->findBlockByNumber(low);
-    const int inBlock = offset - (block.position() + low);
+    const int inBlock = offset - offsetOf(block.position());
     // An offset inside the CR LF pair, or past the end, stands at the end of the line.
     return block.position() + qMin(inBlock, block.length() - 1);
 }
 
-QString TxtEditor::Text() const {
-    const QTextDocument *doc = document();
+int TxtEditor::lineNumberOf(const QTextBlock &block) const {
+    const int number = block.blockNumber();
+    return number + 1 - m_breaks.softUpTo(document(), number);
+}
+
+bool TxtEditor::isContinuation(const QTextBlock &block) const {
+    return block.blockNumber() > 0 && Breaks::kindBefore(block) == Breaks::Soft;
+}
+
+int TxtEditor::columnOf(int position) const {
+    // The line's first block may lie a few pieces back on a very long line.
+    QTextBlock first = document()->findBlock(position);
+    int separators = 0;
+    while (isContinuation(first)) {
+        first = first.previous();
+        ++separators;
+    }
+    return position - first.position() - separators + 1;
+}
+
+bool TxtEditor::isSoftSeparatorAt(int position) const {
+    const QTextBlock block = document()->findBlock(position);
+    return position == block.position() + block.length() - 1 && block.next().isValid() &&
+           isContinuation(block.next());
+}
+
+QString TxtEditor::textBetween(int from, int to) const {
     QString text;
-    text.reserve(doc->characterCount() + doc->blockCount());
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-        if (block != doc->begin())
+    for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= to;
+         block = block.next()) {
+        if (block.position() > from && !isContinuation(block))
             text += QLatin1String("\r\n");
-        text += block.text();
+        const int start = qMax(from, block.position()) - block.position();
+        const int end = qMin(to, block.position() + block.length() - 1) - block.position();
+        text += Breaks::textOf(block, start, end);
     }
     return text;
+}
+
+QString TxtEditor::Text() const {
+    const QTextDocument *doc = document();
+    return textBetween(0, doc->characterCount() - 1);
 }
 
 void TxtEditor::setText(const QString &text) {
@@ -97,7 +227,8 @@ void TxtEditor::setText(const QString &text) {
     });
 }
 
-void TxtEditor::loadText(const std::function<bool(QString &piece)> &next) {
+void TxtEditor::loadText(const std::function<bool(QString &piece)> &next,
+                         std::optional<PageFormat::LineEnd> mainEnd) {
     // What setPlainText does, less its pass that sets one character format on the whole new
     // text (the text carries no formats) and with the text taken piece by piece, so that a
     // page read from a file is never held whole beside the document.
@@ -110,12 +241,21 @@ void TxtEditor::loadText(const std::function<bool(QString &piece)> &next) {
     QTextCursor edit(doc);
     edit.beginEditBlock();
     doc->clear();
+    m_breaks.reset();
+    m_blockCount = 1;
     QTextCursor cursor(doc);
     QString piece;
+    qsizetype lineLength = 0;
+    bool special = false;
+    m_loading = true; // the census is told below, not by looking at every new block
     while (next(piece))
-        cursor.insertText(piece);
+        special = insertLines(cursor, piece, QTextCharFormat(), mainEnd, lineLength) || special;
     piece.clear();
+    if (special) // known before the change is announced, so that listeners see it
+        m_breaks.noteSpecial();
+    m_blockCount = doc->blockCount();
     edit.endEditBlock();
+    m_loading = false;
     doc->setUndoRedoEnabled(undo);
     disconnect(watch);
     if (!changed) // an empty text for an empty one: still a write of the text
@@ -126,23 +266,45 @@ void TxtEditor::loadText(const std::function<bool(QString &piece)> &next) {
 
 void TxtEditor::forEachLine(PageFormat::LineEnd mainEnd, const LineSink &take) const {
     const QTextDocument *doc = document();
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
-        take(block.text(), mainEnd);
+    QString line; // the pieces of a very long line, joined
+    for (QTextBlock block = doc->begin(); block.isValid();) {
+        const QTextBlock next = block.next();
+        const bool goesOn = next.isValid() && isContinuation(next);
+        if (goesOn || !line.isEmpty()) {
+            line += Breaks::textOf(block);
+            if (goesOn) {
+                block = next;
+                continue;
+            }
+        }
+        const PageFormat::LineEnd end =
+            next.isValid() ? Breaks::lineEndOf(Breaks::kindBefore(next), mainEnd) : mainEnd;
+        take(line.isEmpty() ? Breaks::textOf(block) : line, end);
+        line.clear();
+        block = next;
+    }
 }
 
-int TxtEditor::columnOf(int position) const {
-    return position - document()->findBlock(position).position() + 1;
+void TxtEditor::insertText(QTextCursor &cursor, QStringView text) const {
+    // The format of the text it replaces or joins (a font set for a snippet included).
+    const QTextCharFormat format = Breaks::plain(cursor.charFormat());
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    qsizetype lineLength = 0;
+    insertLines(cursor, text, format, std::nullopt, lineLength);
+    cursor.endEditBlock();
 }
 
 QString TxtEditor::SelText() const {
-    return withCrLf(textCursor().selectedText());
+    const QTextCursor cursor = textCursor();
+    return textBetween(cursor.selectionStart(), cursor.selectionEnd());
 }
 
 void TxtEditor::setSelText(const QString &text) {
     QTextCursor cursor = textCursor();
     if (text.isEmpty() && !cursor.hasSelection())
         return; // nothing to write, and no change to report
-    cursor.insertText(text);
+    insertText(cursor, text);
     setTextCursor(cursor);
 }
 
@@ -161,13 +323,13 @@ void TxtEditor::wrapSelection(const QString &before, const QString &after) {
     // would cost far more than the two insertions, and one edit is one undo step.
     QTextCursor cursor = textCursor();
     const int start = cursor.selectionStart();
-    const int length = cursor.selectionEnd() - start;
+    const int end = cursor.selectionEnd();
     cursor.beginEditBlock();
+    cursor.setPosition(end);
+    insertText(cursor, after);
     cursor.setPosition(start);
-    cursor.insertText(before);
-    const int caret = cursor.position() + length;
-    cursor.setPosition(caret);
-    cursor.insertText(after);
+    insertText(cursor, before);
+    const int caret = end + (cursor.position() - start);
     cursor.endEditBlock();
     cursor.setPosition(caret);
     setTextCursor(cursor);
@@ -229,4 +391,99 @@ void TxtEditor::dropEvent(QDropEvent *event) {
         emit itemDropped(event->mimeData());
     else
         QPlainTextEdit::dropEvent(event);
+}
+
+QMimeData *TxtEditor::createMimeDataFromSelection() const {
+    // The page's characters: no separator of a very long line, stand-ins given back, and LF
+    // line ends as the clipboard has them here.
+    auto *data = new QMimeData;
+    data->setText(SelText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    return data;
+}
+
+void TxtEditor::insertFromMimeData(const QMimeData *source) {
+    if (isReadOnly() || !source || !source->hasText())
+        return;
+    QTextCursor cursor = textCursor();
+    insertText(cursor, source->text());
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+bool TxtEditor::handleSoftBoundary(QKeyEvent *event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier)
+        return false;
+    QTextCursor cursor = textCursor();
+    const int position = cursor.position();
+    const auto mode =
+        modifiers == Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+    const int last = document()->characterCount() - 1;
+    // Over separators that stand for nothing, then over one character of the page.
+    auto back = [&](int p) {
+        while (p > 0 && isSoftSeparatorAt(p - 1))
+            --p;
+        return p;
+    };
+    auto ahead = [&](int p) {
+        while (p < last && isSoftSeparatorAt(p))
+            ++p;
+        return p;
+    };
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete: {
+        if (modifiers != Qt::NoModifier || cursor.hasSelection())
+            return false;
+        const int at = event->key() == Qt::Key_Backspace ? back(position) - 1 : ahead(position);
+        if (at == position - 1 || at == position || at < 0 || at >= last)
+            return false; // no separator in the way: the ordinary key does it
+        cursor.setPosition(at);
+        cursor.deleteChar();
+        break;
+    }
+    case Qt::Key_Left: {
+        const int to = back(position);
+        if (to == position || to == 0)
+            return false;
+        cursor.setPosition(to - 1, mode);
+        break;
+    }
+    case Qt::Key_Right: {
+        const int to = ahead(position);
+        if (to == position || to >= last)
+            return false;
+        cursor.setPosition(to + 1, mode);
+        break;
+    }
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        // The start or end of the whole line, not of the piece shown.
+        QTextBlock block = cursor.block();
+        const bool shownInPieces =
+            isContinuation(block) || (block.next().isValid() && isContinuation(block.next()));
+        if (!shownInPieces)
+            return false;
+        if (event->key() == Qt::Key_Home) {
+            while (isContinuation(block))
+                block = block.previous();
+            cursor.setPosition(block.position(), mode);
+        } else {
+            while (block.next().isValid() && isContinuation(block.next()))
+                block = block.next();
+            cursor.setPosition(block.position() + block.length() - 1, mode);
+        }
+        break;
+    }
+    default:
+        return false;
+    }
+    setTextCursor(cursor);
+    return true;
+}
+
+void TxtEditor::keyPressEvent(QKeyEvent *event) {
+    if (m_breaks.anySoft(document()) && handleSoftBoundary(event))
+        return;
+    QPlainTextEdit::keyPressEvent(event);
 }

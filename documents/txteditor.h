@@ -2,15 +2,19 @@
 
 #include "core/documents/editbox.h"
 #include "core/documents/pagefile.h"
+#include "documents/breaks.h"
 
 #include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <functional>
+#include <optional>
 
 // The document's editor: plain text in a QPlainTextEdit behind the EditBox contract. Offsets
 // count each line break as CR LF; they are computed from a block's position and number, so
-// reading or setting the caret never walks the whole text.
+// reading or setting the caret never walks the whole text. Each block separator knows which
+// break of the page it is (breaks.h): line ends that differ from the page's own style are
+// kept as read, and a very long line is shown as several blocks that count as one line.
 class TxtEditor : public QPlainTextEdit, public EditBox {
     Q_OBJECT
 public:
@@ -30,14 +34,17 @@ public:
 
     // Replaces the whole text with the pieces that next() hands over, in order, as one change:
     // one text-changed event, no undo step, the caret at the start. A piece must not end
-    // between the CR and the LF of one line break.
-    void loadText(const std::function<bool(QString &piece)> &next);
+    // between the CR and the LF of one line break. With mainEnd (a page read from its file),
+    // each break that differs from mainEnd is remembered as it was, for saving; without it
+    // every break is the page's own.
+    void loadText(const std::function<bool(QString &piece)> &next,
+                  std::optional<PageFormat::LineEnd> mainEnd = std::nullopt);
     // Each line of the text without its line break, in order, with the break that ends it
     // (mainEnd, the page's own style, for the last line and every line without one of its
     // own): Text without building it whole.
     void forEachLine(PageFormat::LineEnd mainEnd, const LineSink &take) const;
     // Whether some line ends otherwise than the page's own style.
-    bool hasMixedLineEnds() const { return false; }
+    bool hasMixedLineEnds() const { return m_breaks.anyExceptions(document()); }
 
     // For add-ons that draw beside the text (a margin, marks): the first block shown, where a
     // block stands in the viewport, room on the left of the text, and the line number and
@@ -47,11 +54,11 @@ public:
         return blockBoundingGeometry(block).translated(contentOffset());
     }
     void setLeftMargin(int pixels) { setViewportMargins(pixels, 0, 0, 0); }
-    int lineNumberOf(const QTextBlock &block) const { return block.blockNumber() + 1; }
+    int lineNumberOf(const QTextBlock &block) const;
+    int columnOf(int position) const;
     // A block that goes on with the line of the block before it (a very long line is shown
     // as several blocks): it has no line number of its own.
-    bool isContinuation(const QTextBlock &) const { return false; }
-    int columnOf(int position) const;
+    bool isContinuation(const QTextBlock &block) const;
 
     // Offsets of the contract to and from positions of the underlying document.
     int offsetOf(int position) const;
@@ -73,12 +80,30 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    QMimeData *createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData *source) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:
     bool takeDrop(QDropEvent *event) const;
+    // Writes text (contract line breaks: CR LF, LF or CR) in place of cursor's selection as
+    // the page's own breaks, in the format of the text it replaces; very long lines go in as
+    // several blocks. One edit.
+    void insertText(QTextCursor &cursor, QStringView text) const;
+    // The text from position from to position to, line breaks as CR LF.
+    QString textBetween(int from, int to) const;
+    // Whether the document character at position is a separator that stands for no break.
+    bool isSoftSeparatorAt(int position) const;
+    // Keys that would stop at, or delete, a separator that is no character of the page.
+    bool handleSoftBoundary(QKeyEvent *event);
+    void onContentsChange(int position, int removed, int added);
+
+    Breaks::Census m_breaks;
+    int m_blockCount = 1;
+    bool m_loading = false;
 
     std::function<bool(const QKeySequence &)> m_isMenuShortcut;
     std::function<bool(const QMimeData *)> m_takesDrop;

@@ -351,8 +351,9 @@ void TestFileOps::savedPagesKeepTheirBytes_data() {
     QTest::newRow("binary with nul bytes, untouched")
         << QByteArray("GIF89a\x01\0\0\xFF\n\0\x80 end", 17) << QString()
         << QByteArray("GIF89a\x01\0\0\xFF\n\0\x80 end\n", 18);
-    QTest::newRow("mixed breaks take the first one's style")
-        << QByteArray("a\nb\r\nc") << QString() << QByteArray("a\nb\nc\n");
+    // Each line keeps its own break; the one saving adds takes the first one's style.
+    QTest::newRow("mixed breaks kept")
+        << QByteArray("a\nb\r\nc") << QString() << QByteArray("a\nb\r\nc\n");
 }
 
 void TestFileOps::savedPagesKeepTheirBytes() {
