@@ -61,11 +61,11 @@ void MainWindow::connectCommands() {
     });
     connect(c.mnuHHelp, &QAction::triggered, this, [this] {
         frmTip tip(m_context, this);
-        tip.exec();
+        m_context.services.runDialog(tip);
     });
     connect(c.mnuHAbout, &QAction::triggered, this, [this] {
         frmAbout about(m_context, this);
-        about.exec();
+        m_context.services.runDialog(about);
     });
     // The page dialogs: Quick Start follows File New (connected after the document commands,
     // so the new window exists), and the tag commands' dialog keys open theirs.

@@ -59,8 +59,6 @@ private slots:
 private:
     // A new document holding "home", all selected, its editor with the keyboard focus.
     TxtEditor *focusedEditorWithHomeSelected();
-    // Runs body as soon as a modal window is up, then lets exec() return.
-    void whenModal(const std::function<void(QWidget *)> &body);
 };
 
 void TestToolbars::init() {
@@ -68,14 +66,6 @@ void TestToolbars::init() {
     m_window->showNormal();
     m_window->resize(1024, 700);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
-}
-
-void TestToolbars::whenModal(const std::function<void(QWidget *)> &body) {
-    QTimer::singleShot(0, this, [body] {
-        QWidget *modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
-        body(modal);
-    });
 }
 
 void TestToolbars::controlsStandInTheirPlaces() {
@@ -420,10 +410,10 @@ void TestToolbars::mainToolbarRunsItsCommands() {
         QStringLiteral("nothing")); // matches no command: nothing happens
     QCOMPARE(documents().windows().size(), 2);
     bool shown = false;
-    whenModal([&](QWidget *modal) {
-        shown = modal->objectName() == QLatin1String("frmTip");
-        static_cast<QDialog *>(modal)->accept();
-    });
+    m_ui->dialogs << [&](QDialog &dialog) {
+        shown = dialog.objectName() == QLatin1String("frmTip");
+        return int(QDialog::Accepted);
+    };
     QTest::mouseClick(
         bar->widgetForAction(button(QStringLiteral("tooMain"), QStringLiteral("tip"))),
         Qt::LeftButton);
@@ -433,22 +423,29 @@ void TestToolbars::mainToolbarRunsItsCommands() {
 void TestToolbars::aboutWindow() {
     QCOMPARE(Version::label(3, 12), QStringLiteral("Version: 3.12"));
     bool checked = false;
-    whenModal([&](QWidget *modal) {
-        QCOMPARE(modal->objectName(), QStringLiteral("frmAbout"));
-        QCOMPARE(modal->windowTitle(), QStringLiteral("About Tollivane"));
-        QCOMPARE(modal->findChild<QLabel *>(QStringLiteral("lblProduct"))->text(),
-                 QStringLiteral("Tollivane"));
-        QCOMPARE(modal->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(),
-                 QStringLiteral("Version: 3.0"));
-        QVERIFY(!modal->findChild<QLabel *>(QStringLiteral("lblCompanyName"))->text().isEmpty());
-        QVERIFY(!modal->findChild<QLabel *>(QStringLiteral("lblLegalCopyright"))->text().isEmpty());
-        QCOMPARE(modal->minimumSize(), modal->maximumSize()); // fixed size
-        auto *ok = modal->findChild<QPushButton *>(QStringLiteral("cmdOK"));
-        QCOMPARE(ok->text(), QStringLiteral("&Cool"));
-        QVERIFY(ok->isDefault());
-        checked = true;
+    m_ui->dialogs << [&](QDialog &dialog) {
+        QDialog *modal = &dialog;
+        dialog.show(); // as the real one is, so that Esc reaches it
+        [&] {
+            QCOMPARE(modal->objectName(), QStringLiteral("frmAbout"));
+            QCOMPARE(modal->windowTitle(), QStringLiteral("About Tollivane"));
+            QCOMPARE(modal->findChild<QLabel *>(QStringLiteral("lblProduct"))->text(),
+                     QStringLiteral("Tollivane"));
+            QCOMPARE(modal->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(),
+                     QStringLiteral("Version: 3.0"));
+            QVERIFY(
+                !modal->findChild<QLabel *>(QStringLiteral("lblCompanyName"))->text().isEmpty());
+            QVERIFY(
+                !modal->findChild<QLabel *>(QStringLiteral("lblLegalCopyright"))->text().isEmpty());
+            QCOMPARE(modal->minimumSize(), modal->maximumSize()); // fixed size
+            auto *ok = modal->findChild<QPushButton *>(QStringLiteral("cmdOK"));
+            QCOMPARE(ok->text(), QStringLiteral("&Cool"));
+            QVERIFY(ok->isDefault());
+            checked = true;
+        }();
         QTest::keyClick(modal, Qt::Key_Escape); // Esc closes it like the button
-    });
+        return dialog.result();
+    };
     action(QStringLiteral("mnuHAbout"))->trigger();
     QVERIFY(checked);
     QVERIFY(!QApplication::activeModalWidget());
@@ -457,21 +454,26 @@ void TestToolbars::aboutWindow() {
 void TestToolbars::tipsWindow() {
     bool checked = false;
     qreal left = 0, right = 0;
-    whenModal([&](QWidget *modal) {
-        QCOMPARE(modal->windowTitle(), QStringLiteral("Tips"));
-        auto *text = modal->findChild<QTextEdit *>(QStringLiteral("Text1"));
-        QVERIFY(text->toPlainText().startsWith(QStringLiteral("Some Tips:")));
-        QVERIFY(text->toPlainText().contains(QStringLiteral("one folder")));
-        // Drawn centred: the short first line starts as far from the left as it ends from
-        // the right.
-        const QTextLine line = text->document()->firstBlock().layout()->lineAt(0);
-        left = line.cursorToX(0);
-        right = text->document()->textWidth() - left - line.naturalTextWidth();
-        QCOMPARE(modal->minimumSize(), modal->maximumSize());
-        checked = true;
+    m_ui->dialogs << [&](QDialog &dialog) {
+        QDialog *modal = &dialog;
+        dialog.show();
+        [&] {
+            QCOMPARE(modal->windowTitle(), QStringLiteral("Tips"));
+            auto *text = modal->findChild<QTextEdit *>(QStringLiteral("Text1"));
+            QVERIFY(text->toPlainText().startsWith(QStringLiteral("Some Tips:")));
+            QVERIFY(text->toPlainText().contains(QStringLiteral("one folder")));
+            // Drawn centred: the short first line starts as far from the left as it ends from
+            // the right.
+            const QTextLine line = text->document()->firstBlock().layout()->lineAt(0);
+            left = line.cursorToX(0);
+            right = text->document()->textWidth() - left - line.naturalTextWidth();
+            QCOMPARE(modal->minimumSize(), modal->maximumSize());
+            checked = true;
+        }();
         QTest::mouseClick(modal->findChild<QPushButton *>(QStringLiteral("cmdCool")),
                           Qt::LeftButton);
-    });
+        return dialog.result();
+    };
     action(QStringLiteral("mnuHHelp"))->trigger();
     QVERIFY(checked);
     QVERIFY2(left > 50 && qAbs(left - right) < 12,
