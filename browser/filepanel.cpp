@@ -108,6 +108,19 @@ public:
     }
 
 protected:
+    // What fits: the whole entry, else its name before the parentheses ("HTML Files:"),
+    // else as much as fits with "..." where it is cut.
+    QString shown(const QString &text, int width) const {
+        const QFontMetrics metrics = fontMetrics();
+        if (metrics.horizontalAdvance(text) <= width)
+            return text;
+        const qsizetype parenthesis = text.indexOf(QLatin1String(" ("));
+        const QString name = parenthesis > 0 ? text.left(parenthesis) : text;
+        if (metrics.horizontalAdvance(name) <= width)
+            return name;
+        return metrics.elidedText(text, elide, width);
+    }
+
     void paintEvent(QPaintEvent *) override {
         QStylePainter painter(this);
         QStyleOptionComboBox option;
@@ -115,7 +128,7 @@ protected:
         painter.drawComplexControl(QStyle::CC_ComboBox, option);
         const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                     QStyle::SC_ComboBoxEditField, this);
-        option.currentText = fontMetrics().elidedText(option.currentText, elide, field.width());
+        option.currentText = shown(option.currentText, field.width());
         painter.drawControl(QStyle::CE_ComboBoxLabel, option);
     }
 };
