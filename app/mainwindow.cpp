@@ -13,6 +13,7 @@
 #include "documents/documents.h"
 #include "documents/documentstatus.h"
 #include "documents/frmeditor.h"
+#include "documents/sourceview.h"
 #include "documents/workspace.h"
 #include "shell/commands.h"
 #include "tags/tagcommands.h"
@@ -41,6 +42,7 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
         menuBar()->addMenu(menu);
     buildPanels();
     new DocumentStatus(*m_workspace, statusBar(), this);
+    attachSourceView(*m_workspace);
     m_testPage = new TestPage(context, *m_documents, *m_commands, m_cmdTest, this);
     connectCommands();
     LoadTheForm();

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+
+class QTimer;
+
+class SourceHighlighter;
+class TxtEditor;
+
+// What follows the caret in the text: the line it is on, and, when it stands on a tag's
+// name, that tag and the one it pairs with (its end tag, or its start tag). The tags are
+// looked for once the caret has come to rest in an event loop turn: a page read into the
+// window moves the caret to its end and back, and nothing is read for that.
+class CaretMarks : public QObject {
+    Q_OBJECT
+public:
+    CaretMarks(TxtEditor *editor, SourceHighlighter &highlighter);
+
+    static inline const QString CurrentLine = QStringLiteral("currentLine");
+    static inline const QString MatchingTags = QStringLiteral("matchingTags");
+
+private:
+    void follow();
+    void matchTag();
+
+    TxtEditor *m_editor;
+    SourceHighlighter &m_highlighter;
+    QTimer *m_matchSoon;
+};

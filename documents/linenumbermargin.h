@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class TxtEditor;
+
+// The line numbers on the left of an editor, beside the lines shown. A line that the view
+// wraps or cuts into pieces keeps one number, on its first row; the caret's line number
+// stands out.
+//
+// Its width is reserved for six digits from the start and grows only past them: the width of
+// the text changes with it, and a new width makes the editor lay out every line of the page
+// again (a tenth to a whole second and 50 MB for a 10 MB page), so a page that grows from
+// 99,999 to 100,000 lines, or a page read into a new window, must not change it.
+class LineNumberMargin : public QWidget {
+    Q_OBJECT
+public:
+    explicit LineNumberMargin(TxtEditor *editor);
+
+    static constexpr int ReservedDigits = 6;
+
+    // What the margin shows: for each line shown from the top, where its first row stands
+    // (in the margin's coordinates) and its baseline, its number (0 for a piece that goes on with
+    // the line before it) and whether the caret is on it.
+    struct Row {
+        int top;
+        int baseline;
+        int number;
+        bool current;
+    };
+    QList<Row> rows() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fitWidth();
+    void place();
+    int widthFor(int digits) const;
+
+    TxtEditor *m_editor;
+    int m_digits = 0;
+    int m_currentLine = 0;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+class Workspace;
+
+// The source view of every document window, now and later: HTML highlighting, the line
+// numbers, the current line and matching tags. Each piece attaches to the editor on its own.
+void attachSourceView(Workspace &workspace);
