@@ -9,6 +9,7 @@
 #include "documents/documentarea.h"
 #include "documents/workspace.h"
 #include "shell/commands.h"
+#include "shell/inkicon.h"
 #include "shell/twipspanel.h"
 #include "tags/tagcommands.h"
 
@@ -57,7 +58,7 @@ QString pictureFile(const QString &key) {
 
 void MainWindow::buildPanels() {
     for (const QString &key : imageKeys())
-        m_imgIcon.insert(key, QIcon(pictureFile(key)));
+        m_imgIcon.insert(key, inkIcon(pictureFile(key)));
 
     // Top panel: main toolbar, separator lines, tab strip, Test button, tag toolbars, boxes.
     m_topPanel = new TwipsPanel(QStringLiteral("SSPanel1"));

@@ -6,6 +6,7 @@
 #include "documents/frmeditor.h"
 #include "documents/workspace.h"
 #include "shell/colorvalue.h"
+#include "shell/inkicon.h"
 
 #include <QAction>
 #include <QDialog>
@@ -61,7 +62,7 @@ QToolBar *pictureButton(const QString &name, const QString &picture,
     bar->setIconSize(QSize(20, 20));
     bar->setMovable(false);
     bar->setContentsMargins(0, 0, 0, 0);
-    QWidget *button = bar->widgetForAction(bar->addAction(QIcon(picture), QString()));
+    QWidget *button = bar->widgetForAction(bar->addAction(inkIcon(picture), QString()));
     button->setObjectName(name + QStringLiteral("Button"));
     // A toolbar keeps its buttons out of the Tab order; this one is a dialog's control.
     button->setFocusPolicy(Qt::TabFocus);
