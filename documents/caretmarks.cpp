@@ -17,24 +17,41 @@ CaretMarks::CaretMarks(TxtEditor *editor, SourceHighlighter &highlighter)
     m_matchSoon->setInterval(0);
     connect(m_matchSoon, &QTimer::timeout, this, &CaretMarks::matchTag);
     connect(editor, &QPlainTextEdit::cursorPositionChanged, this, &CaretMarks::follow);
-    connect(&highlighter, &SourceHighlighter::colorsChanged, this, &CaretMarks::follow);
+    connect(&highlighter, &SourceHighlighter::colorsChanged, this, [this] {
+        markLine(true);
+        matchTag();
+    });
     follow();
 }
 
 void CaretMarks::follow() {
-    const QTextCursor caret = m_editor->textCursor();
-    const SourceColors &colors = m_highlighter.colors();
-    SelectionMarks &marks = SelectionMarks::of(m_editor);
-
-    QTextEdit::ExtraSelection line;
-    line.format.setBackground(colors.currentLine);
-    line.format.setProperty(QTextFormat::FullWidthSelection, true);
-    line.cursor = caret;
-    line.cursor.clearSelection();
-    marks.set(CurrentLine, {line});
-    // The old marks go at once: they may stand on text just changed.
-    marks.set(MatchingTags, {});
+    markLine(false);
+    // The old tag marks go at once: they may stand on text just changed.
+    SelectionMarks::of(m_editor).set(MatchingTags, {});
     m_matchSoon->start();
+}
+
+void CaretMarks::markLine(bool anew) {
+    // The mark covers the caret's whole line with its line break (so that its last row is
+    // marked to the right edge too). Its cursor moves with the text: while the caret stays on
+    // that line (typing, say) the mark stands as it is, and the editor repaints nothing for
+    // it. The last line has no break to cover: there the mark is the caret's row.
+    const QTextBlock block = m_editor->textCursor().block();
+    const int end = block.position() + block.length();
+    if (!anew && m_line.anchor() == block.position() && m_line.position() == end)
+        return;
+    m_line = m_editor->textCursor();
+    if (block.next().isValid()) {
+        m_line.setPosition(block.position());
+        m_line.setPosition(end, QTextCursor::KeepAnchor);
+    } else {
+        m_line.clearSelection();
+    }
+    QTextEdit::ExtraSelection line;
+    line.format.setBackground(m_highlighter.colors().currentLine);
+    line.format.setProperty(QTextFormat::FullWidthSelection, true);
+    line.cursor = m_line;
+    SelectionMarks::of(m_editor).set(CurrentLine, {line});
 }
 
 void CaretMarks::matchTag() {

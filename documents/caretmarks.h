@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTextCursor>
 
 class QTimer;
 
@@ -21,9 +22,11 @@ public:
 
 private:
     void follow();
+    void markLine(bool anew);
     void matchTag();
 
     TxtEditor *m_editor;
     SourceHighlighter &m_highlighter;
     QTimer *m_matchSoon;
+    QTextCursor m_line; // the current line's mark
 };

@@ -106,9 +106,14 @@ void SourceHighlighter::contentsChange(int from, int removed, int added) {
         return;
     }
     const LexState endedIn = m_end[size_t(oldEnd)];
+    // Typing within a line, the usual edit, moves nothing; lines come or go only at the edit.
     auto replace = [&](std::vector<LexState> &states) {
-        states.erase(states.begin() + start, states.begin() + oldEnd + 1);
-        states.insert(states.begin() + start, size_t(end - start + 1), -1);
+        const auto first = states.begin() + start;
+        std::fill(first, first + (std::min(end, oldEnd) - start + 1), -1);
+        if (delta > 0)
+            states.insert(first + (oldEnd - start + 1), size_t(delta), -1);
+        else if (delta < 0)
+            states.erase(first + (end - start + 1), first + (oldEnd - start + 1));
     };
     replace(m_end);
     replace(m_coloured);

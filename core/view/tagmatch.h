@@ -29,4 +29,4 @@ struct TagPlace {
 // name, for an element that has no end tag (BR, IMG...), or when the partner is not found
 // within budget characters of the caret: a page is never read whole for this.
 std::optional<std::pair<TagPlace, TagPlace>> matchTags(const SourceLines &lines, int line,
-                                                       int column, int budget = 200000);
+                                                       int column, int budget = 100000);

@@ -71,6 +71,7 @@ private slots:
     void colouringLeavesTextFontsAndUndoAlone();
     void highlightingReadsOnlyWhatIsShownOrEdited();
     void anEditFarAboveTheViewRecoloursIt();
+    void statesAndColoursStayRightThroughEdits();
     void lineNumbersOfTheShownLines();
     void marginWidthStaysWhileThePageGrows();
     void caretMarksItsLineAndTheMatchingTag();
@@ -209,6 +210,70 @@ void TestSourceView::anEditFarAboveTheViewRecoloursIt() {
     QTRY_COMPARE(colourAt(editor, shown, 1), tag);
 }
 
+void TestSourceView::statesAndColoursStayRightThroughEdits() {
+    // Edits of every kind (lines added and removed, comments, quotes and SCRIPT blocks opened
+    // and closed), the view painted now here, now there: the states the highlighter keeps
+    // and the colours the shown lines carry are always those of reading the page afresh.
+    QStringList lines;
+    for (int i = 0; i < 300; ++i)
+        lines << QStringLiteral("<p class=\"c%1\">text &amp; more</p>").arg(i);
+    TxtEditor *editor = open(lines.join(QStringLiteral("\r\n")));
+    SourceHighlighter *highlighter = SourceHighlighter::of(editor);
+    QTextDocument *doc = editor->document();
+    const QStringList pieces{QStringLiteral("<!--"), QStringLiteral("-->"), QStringLiteral("\""),
+                             QStringLiteral("<script>"), QStringLiteral("</script>"),
+                             QStringLiteral("\n"), QStringLiteral("x\ny\nz"),
+                             QStringLiteral("/*"), QStringLiteral("<a href='"), QStringLiteral("'>")};
+    quint32 seed = 7;
+    auto next = [&seed](int bound) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % quint32(bound));
+    };
+    auto check = [&](int step) {
+        LexState state = PageStart;
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+            const int line = block.blockNumber();
+            QVERIFY2(highlighter->stateBefore(line) == state,
+                     qPrintable(QStringLiteral("step %1, line %2").arg(step).arg(line)));
+            state = lexLine(block.text(), state);
+        }
+        const int first = editor->firstShownBlock().blockNumber();
+        for (QTextBlock block = editor->firstShownBlock();
+             block.isValid() && editor->blockRect(block).bottom() < editor->viewport()->height();
+             block = block.next()) {
+            QList<Span> spans;
+            lexLine(block.text(), highlighter->stateBefore(block.blockNumber()), &spans);
+            const QList<QTextLayout::FormatRange> ranges = block.layout()->formats();
+            QVERIFY2(ranges.size() == spans.size(),
+                     qPrintable(QStringLiteral("step %1, line %2 (view from %3)")
+                                    .arg(step)
+                                    .arg(block.blockNumber())
+                                    .arg(first)));
+            for (int k = 0; k < spans.size(); ++k)
+                QVERIFY(ranges[k].start == spans[k].start && ranges[k].length == spans[k].length &&
+                        ranges[k].format == highlighter->format(spans[k].kind));
+        }
+    };
+    for (int step = 0; step < 300; ++step) {
+        QTextCursor cursor(doc);
+        cursor.setPosition(next(doc->characterCount()));
+        if (next(3) == 0)
+            cursor.setPosition(std::min(cursor.position() + next(40), doc->characterCount() - 1),
+                               QTextCursor::KeepAnchor);
+        cursor.insertText(pieces[next(pieces.size())]);
+        if (next(3) == 0) {
+            editor->setSelStart(editor->offsetOf(next(doc->characterCount())));
+            editor->viewport()->repaint();
+        }
+        if (step % 25 == 24) {
+            editor->viewport()->repaint();
+            check(step);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+}
+
 void TestSourceView::lineNumbersOfTheShownLines() {
     QString page = pageOf(300, QStringLiteral("<p>line</p>"));
     TxtEditor *editor = open(page);
@@ -260,30 +325,39 @@ void TestSourceView::marginWidthStaysWhileThePageGrows() {
 
 void TestSourceView::caretMarksItsLineAndTheMatchingTag() {
     TxtEditor *editor = open(QStringLiteral("<div>\r\n  <p>a</p>\r\n</div>"));
+    // The marks as line:text, the current line's as the line it covers.
     auto marked = [editor](bool fullWidth) {
         QStringList out;
-        for (const QTextEdit::ExtraSelection &mark : editor->extraSelections())
-            if (mark.format.boolProperty(QTextFormat::FullWidthSelection) == fullWidth)
-                out << QStringLiteral("%1:%2")
-                           .arg(mark.cursor.blockNumber())
-                           .arg(mark.cursor.hasSelection()
-                                    ? mark.cursor.selectedText()
-                                    : QString::number(mark.cursor.positionInBlock()));
+        for (const QTextEdit::ExtraSelection &mark : editor->extraSelections()) {
+            if (mark.format.boolProperty(QTextFormat::FullWidthSelection) != fullWidth)
+                continue;
+            const int line = editor->document()->findBlock(mark.cursor.anchor()).blockNumber();
+            out << (fullWidth ? QString::number(line)
+                              : QStringLiteral("%1:%2").arg(line).arg(mark.cursor.selectedText()));
+        }
         return out;
     };
     editor->setSelStart(2); // on "div"
-    QCOMPARE(marked(true), QStringList{QStringLiteral("0:2")});
+    QCOMPARE(marked(true), QStringList{QStringLiteral("0")});
     QTRY_COMPARE(marked(false), (QStringList{QStringLiteral("0:div"), QStringLiteral("2:div")}));
 
     QTest::keyClick(editor, Qt::Key_Down); // onto "  <p>": the line moves, no tag under the caret
     editor->setSelStart(7 + 4);            // on the p of <p>
     QTRY_COMPARE(marked(false), (QStringList{QStringLiteral("1:p"), QStringLiteral("1:p")}));
-    QCOMPARE(marked(true), QStringList{QStringLiteral("1:4")});
+    QCOMPARE(marked(true), QStringList{QStringLiteral("1")});
 
     editor->setSelStart(7 + 6); // on the a between the tags
     QCoreApplication::processEvents();
     QVERIFY(marked(false).isEmpty());
-    QCOMPARE(marked(true), QStringList{QStringLiteral("1:6")});
+    QCOMPARE(marked(true), QStringList{QStringLiteral("1")});
+    // Typing on the line leaves its mark as it is; a new line moves it.
+    QTest::keyClicks(editor, QStringLiteral("bc"));
+    QCOMPARE(editor->extraSelections().first().cursor.selectedText(),
+             QStringLiteral("  <p>abc</p>\u2029"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(marked(true), QStringList{QStringLiteral("2")});
+    editor->setSelStart(editor->Text().size()); // the last line: the caret's row
+    QCOMPARE(marked(true), QStringList{QStringLiteral("3")});
     // The marks keep their colours from the palette.
     const SourceColors &colors = SourceHighlighter::of(editor)->colors();
     QCOMPARE(editor->extraSelections().first().format.background().color(), colors.currentLine);
