@@ -3,6 +3,7 @@
 // peak resident size above the program with no document open, from the first run.
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "benchutil.h"
 #include "core/shell/appcontext.h"
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
@@ -21,23 +22,9 @@
 #include <vector>
 
 namespace {
-// A field of /proc/self/status, in kB.
-long statusKb(const char *field) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
-// Starts a new peak (VmHWM) from what is resident now.
-void resetPeak() {
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
+using bench::resetPeak;
+using bench::statusKb;
+const auto cpuMs = bench::threadCpuMs;
 
 // A page of hand-written-looking lines with CR LF breaks, written a line at a time so that
 // making it does not raise the peak that is measured afterwards.
@@ -50,13 +37,6 @@ qint64 writePage(const QString &path, qint64 bytes) {
     while (written < bytes)
         written += file.write(line);
     return written;
-}
-
-// Processor time of this thread: what the work itself took, whatever else the machine runs.
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 double median(std::vector<double> times) {

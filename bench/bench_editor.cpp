@@ -1,20 +1,131 @@
-// Speed of the editor contract on a 10 MB page, and of start-up. Run: ./dev bench
+// Speed of the editor contract on a 10 MB page, of start-up, and of the source view (a page
+// opened in the main window with highlighting, keystrokes in it, and the processor time of
+// the idle window). Run: ./dev bench
 // Prints one line per measurement: the median of several runs, in milliseconds.
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "benchutil.h"
 #include "core/shell/appcontext.h"
+#include "documents/documents.h"
+#include "documents/frmeditor.h"
 #include "documents/txteditor.h"
 #include "scriptedservices.h"
 #include "testenv.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 using bench::medianMs;
 using bench::page;
 using bench::report;
+
+namespace {
+
+void writeFile(const QString &path, const QString &text) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// One character typed as the user types it, until the window has shown it.
+double keystroke(TxtEditor *editor) {
+    QElapsedTimer timer;
+    timer.start();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(editor, &press);
+    QApplication::sendEvent(editor, &release);
+    QApplication::processEvents();
+    editor->viewport()->repaint();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// The median of runs keystrokes, printed with the median processor time of this thread
+// beside it: on a busy machine the time waited grows, the work done much less.
+void keystrokes(const char *what, TxtEditor *editor, int runs, const char *goal) {
+    QTest::qWait(100);
+    std::vector<double> times, cpu;
+    for (int i = 0; i < runs; ++i) {
+        const double before = bench::threadCpuMs();
+        times.push_back(keystroke(editor));
+        cpu.push_back(bench::threadCpuMs() - before);
+    }
+    std::sort(times.begin(), times.end());
+    std::sort(cpu.begin(), cpu.end());
+    std::printf("%-48s %10.3f ms   (processor %.3f ms; goal %s)\n", what, times[times.size() / 2],
+                cpu[cpu.size() / 2], goal);
+}
+
+// The processor time the program takes over 5 s left alone, in per cent of one core.
+void idle(const char *what, const char *goal) {
+    QTest::qWait(300);
+    const double cpu = bench::processCpuMs();
+    QTest::qWait(5000);
+    std::printf("%-48s %10.2f %%    (goal %s)\n", what, (bench::processCpuMs() - cpu) / 5000 * 100,
+                goal);
+}
+
+void placeCaret(TxtEditor *editor, int position) {
+    QTextCursor cursor = editor->textCursor();
+    cursor.setPosition(position);
+    editor->setTextCursor(cursor);
+    editor->centerCursor();
+    QApplication::processEvents();
+    editor->viewport()->repaint();
+}
+
+// Opens path in the main window with the source view on: to settled (shown, highlighted,
+// ready for keys) with its processor time, the longest time the window did not answer
+// meanwhile, the peak memory above the program before (only for the first page: a later one
+// reuses what the first freed), keystrokes at the end and in the middle, and then the processor
+// time of the window left alone for 5 s.
+void openAndType(Documents &documents, const QString &path, const char *name, int keyRuns,
+                 const char *openGoal, const char *keyGoal, bool memory) {
+    QApplication::processEvents();
+    bench::resetPeak();
+    const long before = bench::statusKb("VmRSS:");
+    bench::Heartbeat heartbeat;
+    heartbeat.start();
+    QElapsedTimer timer;
+    timer.start();
+    const double cpu = bench::threadCpuMs();
+    FrmEditor *window = documents.OpenFile(path);
+    if (!window)
+        qFatal("%s did not open", qPrintable(path));
+    TxtEditor *editor = window->txtEditor();
+    QApplication::processEvents();
+    editor->viewport()->repaint();
+    const double settled = timer.nsecsElapsed() / 1e6;
+    const double settledCpu = bench::threadCpuMs() - cpu;
+    const double longest = heartbeat.stop();
+    const long peak = bench::statusKb("VmHWM:") - before;
+    auto line = [name](const char *what) { return QByteArray(name) + ": " + what; };
+    std::printf("%-48s %10.3f ms   (processor %.3f ms; goal %s)\n",
+                line("open to settled").constData(), settled, settledCpu, openGoal);
+    report(line("longest unanswering time while opening").constData(), longest, "under 100 ms");
+    if (memory)
+        std::printf("%-48s %10.1f MB   (goal under 80 MB)\n",
+                    line("peak memory above the program").constData(), peak / 1024.0);
+
+    const int length = editor->document()->characterCount() - 1;
+    placeCaret(editor, length);
+    keystrokes(line("keystroke at the end").constData(), editor, keyRuns, keyGoal);
+    const QTextBlock middle = editor->document()->findBlock(length / 2);
+    placeCaret(editor,
+               middle.blockNumber() > 0 ? middle.position() + middle.length() - 1 : length / 2);
+    keystrokes(line("keystroke in the middle").constData(), editor, keyRuns, keyGoal);
+
+    idle(line("idle processor time over 5 s").constData(), "none");
+    window->IsDirty = false; // closed unsaved, no question
+    window->close();
+    QApplication::processEvents();
+}
+
+} // namespace
 
 int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
@@ -22,15 +133,28 @@ int main(int argc, char *argv[]) {
     launch.start();
     QApplication app(argc, argv);
     TestSettings settings;
+    ScriptedServices ui;
+    AppContext context(ui);
+    MainWindow *window = Main(context);
+    (void)QTest::qWaitForWindowExposed(window);
+    report("launch to shown main window", launch.nsecsElapsed() / 1e6, "same range as before");
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    idle("idle processor time over 5 s, no page open", "for comparison");
+
     {
-        ScriptedServices ui;
-        AppContext context(ui);
-        MainWindow *window = Main(context);
-        (void)QTest::qWaitForWindowExposed(window);
-        report("launch to shown main window", launch.nsecsElapsed() / 1e6, "same range as before");
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        delete window;
+        QTemporaryDir dir;
+        const QString multi = dir.filePath(QStringLiteral("page10m.html"));
+        writeFile(multi, page(10 * 1024 * 1024));
+        openAndType(window->documents(), multi, "10 MB page", 40, "under 250 ms", "under 2 ms",
+                    true);
+        // A minified page: 5 MB on one line.
+        const QString single = dir.filePath(QStringLiteral("line5m.html"));
+        writeFile(single,
+                  page(5 * 1024 * 1024).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')));
+        openAndType(window->documents(), single, "5 MB on one line", 3, "under 1 s", "under 16 ms",
+                    false);
     }
+    delete window;
 
     const QString text = page(10 * 1024 * 1024);
     TxtEditor editor;
@@ -73,5 +197,11 @@ int main(int argc, char *argv[]) {
                    (void)n;
                }),
            "well under 100 ms");
+    // The same keystrokes in the editor alone, without the source view: what it adds.
+    placeCaret(&editor, editor.document()->characterCount() - 1);
+    keystrokes("keystroke at the end, editor alone", &editor, 40, "none, for comparison");
+    const QTextBlock middle = editor.document()->findBlockByNumber(editor.blockCount() / 2);
+    placeCaret(&editor, middle.position() + middle.length() - 1);
+    keystrokes("keystroke in the middle, editor alone", &editor, 40, "none, for comparison");
     return 0;
 }
