@@ -340,9 +340,9 @@ void TestFileOps::savedPagesKeepTheirBytes_data() {
                              << QByteArray("<B>\n<P>\n</P>\n\n");
     QTest::newRow("crlf page") << QByteArray("<P>\r\n</P>") << QStringLiteral("x\r\n")
                                << QByteArray("x\r\n<P>\r\n</P>\r\n");
-    QTest::newRow("latin-1 page, euro typed")
-        << QByteArray("caf\xE9\n") << QStringLiteral("\u20AC ")
-        << QByteArray("&#8364; caf\xE9\n\n");
+    QTest::newRow("windows-1252 page, a letter it cannot hold typed")
+        << QByteArray("caf\xE9\n") << QStringLiteral("\u0105 ")
+        << QByteArray("&#261; caf\xE9\n\n");
     QTest::newRow("utf-8 page, euro typed")
         << QByteArray("caf\xC3\xA9\r\n") << QStringLiteral("\u20AC ")
         << QByteArray("\xE2\x82\xAC caf\xC3\xA9\r\n\r\n");
