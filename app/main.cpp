@@ -10,9 +10,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <csignal>
 #include <cstdio>
 
 int main(int argc, char *argv[]) {
+    // A save past the user's file size limit must fail and be reported, not end the program
+    // with every unsaved page.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The toolkit is shown none of the arguments, so that no file name is taken for one of
     // its own options.
     QStringList arguments;

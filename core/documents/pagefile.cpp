@@ -6,6 +6,10 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -25,7 +29,47 @@ int systemErrorOf(const QFileDevice &file, int errnoNow) {
             return candidate;
     return errnoNow;
 }
+
+// What tells one state of an open file from another: a write to it moves the change time
+// even where the writer puts the modification time back.
+FileState stateOf(int fd) {
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0)
+        return {};
+    return {qint64(st.st_size), st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ctim.tv_sec,
+            st.st_ctim.tv_nsec};
+}
 } // namespace
+
+void ContentDigest::add(QByteArrayView bytes) {
+    // FNV-1a over 8 bytes at a time: not for an adversary, only to see that the two readings
+    // of a page are the same bytes, at memory speed.
+    constexpr quint64 Prime = 0x100000001b3ULL;
+    const char *data = bytes.data();
+    qsizetype n = bytes.size();
+    for (; m_held && n > 0; --n)
+        take(uchar(*data++));
+    for (; n >= 8; n -= 8, data += 8) {
+        quint64 word;
+        std::memcpy(&word, data, 8);
+        m_value = (m_value ^ word) * Prime;
+    }
+    for (; n > 0; --n)
+        take(uchar(*data++));
+}
+
+void ContentDigest::take(uchar byte) {
+    m_word |= quint64(byte) << (8 * m_held);
+    if (++m_held == 8) {
+        m_value = (m_value ^ m_word) * 0x100000001b3ULL;
+        m_word = 0;
+        m_held = 0;
+    }
+}
+
+quint64 ContentDigest::value() const {
+    return (m_value ^ m_word ^ quint64(m_held)) * 0x100000001b3ULL;
+}
 
 void PageFileReader::open(const QString &path) {
     m_path = path;
@@ -43,6 +87,8 @@ void PageFileReader::open(const QString &path) {
     m_file.setFileName(path);
     if (!m_file.open(QIODevice::ReadOnly))
         throw fileFailure(path, m_file.errorString(), systemErrorOf(m_file, errno));
+    m_state = stateOf(m_file.handle());
+    ContentDigest digest;
     PageScanner scanner;
     QByteArray buffer(PieceBytes, Qt::Uninitialized);
     for (;;) {
@@ -52,7 +98,9 @@ void PageFileReader::open(const QString &path) {
         if (n == 0)
             break;
         scanner.add(QByteArrayView(buffer.constData(), n));
+        digest.add(QByteArrayView(buffer.constData(), n));
     }
+    m_digest = digest.value();
     m_format = scanner.format();
     m_size = scanner.size();
     m_rereading = m_failed = m_done = false;
@@ -64,6 +112,7 @@ bool PageFileReader::next(QString &piece) {
     if (!m_rereading) {
         m_rereading = true;
         m_check = PageScanner();
+        m_checkDigest = ContentDigest();
         m_decoder.emplace(m_format);
         m_buffer.resize(PieceBytes);
         if (!m_file.seek(0)) {
@@ -83,6 +132,7 @@ bool PageFileReader::next(QString &piece) {
     }
     const QByteArrayView bytes(m_buffer.constData(), n);
     m_check.add(bytes);
+    m_checkDigest.add(bytes);
     piece = m_decoder->decode(bytes);
     return true;
 }
@@ -91,10 +141,66 @@ void PageFileReader::finish() {
     m_buffer = QByteArray();
     if (m_failed)
         throw fileFailure(m_path, m_file.errorString(), systemErrorOf(m_file, errno));
-    if (m_check.size() != m_size || !(m_check.format() == m_format))
+    // Another program wrote to the page between or during the two readings: what was read
+    // may be a mix of its old and its new text.
+    if (m_check.size() != m_size || !(m_check.format() == m_format) ||
+        m_checkDigest.value() != m_digest || !(stateOf(m_file.handle()) == m_state))
         throw fileFailure(m_path, QStringLiteral("the file changed while it was read"), 0);
     m_file.close();
 }
+
+namespace {
+// The page written over its own bytes, for where it cannot be replaced: a page with other
+// names (which must see the new text), or one in a folder the user cannot write. Everything
+// that can be known before the first byte is written is checked first, so that a failure
+// then leaves the page as it was: room on the disk (taken beforehand where the file system
+// can), the file size limit.
+void writeInPlace(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+        throw fileFailure(path, file.errorString(), systemErrorOf(file, errno));
+    const int fd = file.handle();
+    const qint64 oldSize = file.size();
+    const qint64 newSize = bytes.size();
+    if (newSize > oldSize) {
+        rlimit limit{};
+        if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+            rlim_t(newSize) > limit.rlim_cur)
+            throw fileFailure(path, QString::fromLocal8Bit(std::strerror(EFBIG)), EFBIG);
+        const int reserved = ::posix_fallocate(fd, 0, newSize);
+        if (reserved == EOPNOTSUPP || reserved == EINVAL) {
+            struct statvfs disk {};
+            if (::fstatvfs(fd, &disk) == 0 &&
+                qint64(disk.f_bavail) * qint64(disk.f_frsize) < newSize - oldSize)
+                throw fileFailure(path, QString::fromLocal8Bit(std::strerror(ENOSPC)), ENOSPC);
+        } else if (reserved != 0) {
+            // Whatever was taken beyond the old end is given back.
+            (void)::ftruncate(fd, oldSize);
+            throw fileFailure(path, QString::fromLocal8Bit(std::strerror(reserved)), reserved);
+        }
+    }
+    for (qint64 done = 0; done < newSize;) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(newSize - done), done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int error = n < 0 ? errno : ENOSPC;
+            throw fileFailure(path, QString::fromLocal8Bit(std::strerror(error)), error);
+        }
+        done += n;
+    }
+    if (::ftruncate(fd, newSize) != 0 || (::fsync(fd) != 0 && errno != EINVAL)) {
+        const int error = errno;
+        throw fileFailure(path, QString::fromLocal8Bit(std::strerror(error)), error);
+    }
+}
+
+void encodeAll(QByteArray &out, const PageFormat &format, const LineSource &lines) {
+    PageEncoder encoder(format);
+    out = encoder.start();
+    lines([&](QStringView line, PageFormat::LineEnd end) { encoder.addLine(out, line, end); });
+}
+} // namespace
 
 void writePageFile(const QString &path, const PageFormat &format, const LineSource &lines) {
     const QFileInfo info(path);
@@ -104,13 +210,31 @@ void writePageFile(const QString &path, const PageFormat &format, const LineSour
     // temporary file over the name); a page is never written there.
     if (info.exists() && !info.isFile())
         throw fileFailure(path, QStringLiteral("not a regular file"), 0);
+    struct stat st {};
+    const bool exists = ::stat(QFile::encodeName(path).constData(), &st) == 0;
+    if (exists && st.st_nlink > 1) {
+        QByteArray bytes;
+        encodeAll(bytes, format, lines);
+        writeInPlace(path, bytes);
+        return;
+    }
 
     // Unbuffered: the text is gathered here, and a write that fails must fail at write().
     // Qt 6.4's QSaveFile loses an error that only comes when its own buffer is flushed at
     // commit(), and ignores one from syncing to disk; so both are checked here first.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw fileFailure(path, file.errorString(), systemErrorOf(file, errno));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int error = systemErrorOf(file, errno);
+        // A page the user may write in a folder they may not (a shared web folder): no
+        // temporary file can stand beside it, so it is written where it is.
+        if (exists && (error == EACCES || error == EPERM)) {
+            QByteArray bytes;
+            encodeAll(bytes, format, lines);
+            writeInPlace(path, bytes);
+            return;
+        }
+        throw fileFailure(path, file.errorString(), error);
+    }
 
     constexpr qsizetype Flush = 1 << 20;
     PageEncoder encoder(format);

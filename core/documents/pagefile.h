@@ -10,6 +10,26 @@
 // Reading and writing page files. Failures are thrown as Failure, with the path in the
 // description, for the procedure runner to report.
 
+// A quick digest of bytes given in pieces, the same however they are cut.
+class ContentDigest {
+public:
+    void add(QByteArrayView bytes);
+    quint64 value() const;
+
+private:
+    void take(uchar byte);
+    quint64 m_value = 0xcbf29ce484222325ULL;
+    quint64 m_word = 0;
+    int m_held = 0; // bytes in m_word
+};
+
+// The size and times of an open file.
+struct FileState {
+    qint64 size = -1;
+    qint64 mtimeSec = 0, mtimeNsec = 0, ctimeSec = 0, ctimeNsec = 0;
+    bool operator==(const FileState &) const = default;
+};
+
 // Reads a page in two passes: open() reads it through once to find its format (so that a file
 // that cannot be read is refused before anything is made for it), next() reads it again,
 // decoded, a piece at a time, so that the file is never held whole in memory.
@@ -24,7 +44,8 @@ public:
     // Reads the page again from its start, a decoded piece per call; false at the end, or
     // when reading fails (finish() then throws).
     bool next(QString &piece);
-    // Throws when the second pass failed or found other bytes than the first.
+    // Throws when the second pass failed or found other bytes than the first, or the file
+    // was written to meanwhile.
     void finish();
 
 private:
@@ -35,7 +56,10 @@ private:
     bool m_rereading = false;
     bool m_failed = false;
     bool m_done = false;
+    FileState m_state; // when the file was opened
+    quint64 m_digest = 0;
     PageScanner m_check;
+    ContentDigest m_checkDigest;
     std::optional<PageDecoder> m_decoder;
     QByteArray m_buffer;
 };
@@ -45,6 +69,8 @@ using LineSink = std::function<void(QStringView line, PageFormat::LineEnd end)>;
 using LineSource = std::function<void(const LineSink &sink)>;
 
 // Writes the lines, each followed by its line break, through a temporary file that replaces
-// the page only once everything is written: a failure leaves the old file as it was. A
-// target that exists but is not a regular file (a folder, a device) is refused.
+// the page only once everything is written: a failure leaves the old file as it was. A page
+// with more than one name, or one whose folder the user cannot write, is written in place
+// instead, after checking what can be checked first. A target that exists but is not a
+// regular file (a folder, a device) is refused.
 void writePageFile(const QString &path, const PageFormat &format, const LineSource &lines);
