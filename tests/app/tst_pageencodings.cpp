@@ -1,27 +1,12 @@
 // Pages in every encoding through the real main window: opened from the Open dialog, shown
 // as the characters they hold, their encoding and line ends on the status bar, typed into and
 // saved with every other byte as it was.
+#include "encodedbytes.h"
 #include "mainwindowfixture.h"
 
 #include "documents/documentarea.h"
 
 #include <QLabel>
-
-namespace {
-QByteArray utf16le(QStringView text) {
-    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-}
-
-QByteArray utf16be(QStringView text) {
-    QByteArray bytes = utf16le(text);
-    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-        std::swap(bytes[i], bytes[i + 1]);
-    return bytes;
-}
-
-// Malayalam, Gurmukhi and Sinhala letters whose UTF-16 units hold the bytes of CR and LF.
-const QString Scripts = QStringLiteral("\u0D0A\u0A0A\u0A0D \u0D8A\u0D9A");
-} // namespace
 
 class TestPageEncodings : public MainWindowFixture {
     Q_OBJECT

@@ -1,55 +1,13 @@
 // Opening and saving pages through the real main window: the dialogs, the bytes on disk, the
 // captions and marks, the recent files, and every way a file can fail to be read or written.
+#include "scratchdisk.h"
 #include "workspacefixture.h"
 
 #include <QDir>
-#include <csignal>
-#include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-// A tiny file system of its own, where running out of room or being read-only is real. Only
-// a user allowed to mount (root, as in CI) gets one; the tests that need it skip otherwise.
-class ScratchMount {
-public:
-    ScratchMount(const QString &where, const QByteArray &options) : m_path(where) {
-        QDir().mkpath(where);
-        m_mounted = ::mount("tmpfs", QFile::encodeName(where).constData(), "tmpfs", 0,
-                            options.constData()) == 0;
-    }
-    ~ScratchMount() {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
-    }
-    bool mounted() const { return m_mounted; }
-    bool makeReadOnly() {
-        return ::mount("tmpfs", QFile::encodeName(m_path).constData(), "tmpfs",
-                       MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-
-private:
-    QString m_path;
-    bool m_mounted = false;
-};
-
-// Files may grow to this many bytes while it lives: writing past it fails, even for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-private:
-    rlimit m_old{};
-};
-
 const QString HtmlFilter = QStringLiteral("Html Files (*.html; *.htm) (*.html *.htm)");
 } // namespace
 
@@ -341,8 +299,7 @@ void TestFileOps::savedPagesKeepTheirBytes_data() {
     QTest::newRow("crlf page") << QByteArray("<P>\r\n</P>") << QStringLiteral("x\r\n")
                                << QByteArray("x\r\n<P>\r\n</P>\r\n");
     QTest::newRow("windows-1252 page, a letter it cannot hold typed")
-        << QByteArray("caf\xE9\n") << QStringLiteral("\u0105 ")
-        << QByteArray("&#261; caf\xE9\n\n");
+        << QByteArray("caf\xE9\n") << QStringLiteral("\u0105 ") << QByteArray("&#261; caf\xE9\n\n");
     QTest::newRow("utf-8 page, euro typed")
         << QByteArray("caf\xC3\xA9\r\n") << QStringLiteral("\u20AC ")
         << QByteArray("\xE2\x82\xAC caf\xC3\xA9\r\n\r\n");

@@ -3,6 +3,7 @@
 // has other names.
 #include "core/documents/pagefile.h"
 #include "core/shell/failure.h"
+#include "encodedbytes.h"
 #include "scratchdisk.h"
 
 #include <QDir>
@@ -35,34 +36,6 @@ LineSource linesOf(const QString &text, PageFormat::LineEnd mainEnd) {
         take(QStringView(text).sliced(begin), mainEnd);
     };
 }
-
-QByteArray utf16le(QStringView text) {
-    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-}
-
-QByteArray utf16be(QStringView text) {
-    QByteArray bytes = utf16le(text);
-    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-        std::swap(bytes[i], bytes[i + 1]);
-    return bytes;
-}
-
-QByteArray utf32(QStringView text, bool little) {
-    QByteArray bytes;
-    for (const char32_t c : text.toUcs4()) {
-        const char b[4] = {char(c >> 24), char(c >> 16), char(c >> 8), char(c)};
-        for (int i = 0; i < 4; ++i)
-            bytes += b[little ? 3 - i : i];
-    }
-    return bytes;
-}
-
-const QByteArray Utf16LeMark("\xFF\xFE");
-const QByteArray Utf16BeMark("\xFE\xFF");
-const QByteArray Utf32LeMark("\xFF\xFE\0\0", 4);
-const QByteArray Utf32BeMark("\0\0\xFE\xFF", 4);
-// Letters whose UTF-16 units hold the bytes of CR and LF: Malayalam, Gurmukhi, Sinhala.
-const QString Scripts = QStringLiteral("\u0D0A\u0A0A\u0A0D \u0D8A\u0D9A");
 
 QByteArray bytesOf(const QString &path) {
     QFile file(path);

@@ -1,6 +1,7 @@
 // Page bytes to text and back: encodings, declared sets, line ends, and bytes that are not
 // text at all.
 #include "core/documents/pagetext.h"
+#include "encodedbytes.h"
 
 #include <QSet>
 #include <QTest>
@@ -45,36 +46,7 @@ QByteArray encodePage(QStringView text, const PageFormat &format) {
     return out;
 }
 
-QByteArray utf16le(QStringView text) {
-    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-}
-
-QByteArray utf16be(QStringView text) {
-    QByteArray bytes = utf16le(text);
-    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-        std::swap(bytes[i], bytes[i + 1]);
-    return bytes;
-}
-
-QByteArray utf32(QStringView text, bool little) {
-    QByteArray bytes;
-    for (const char32_t c : text.toUcs4()) {
-        const char b[4] = {char(c >> 24), char(c >> 16), char(c >> 8), char(c)};
-        for (int i = 0; i < 4; ++i)
-            bytes += b[little ? 3 - i : i];
-    }
-    return bytes;
-}
-
-const QByteArray Utf16LeMark("\xFF\xFE");
-const QByteArray Utf16BeMark("\xFE\xFF");
-const QByteArray Utf32LeMark("\xFF\xFE\0\0", 4);
-const QByteArray Utf32BeMark("\0\0\xFE\xFF", 4);
 const QByteArray Windows1252("Windows-1252");
-
-// Letters whose UTF-16 units hold the bytes of CR and LF: Malayalam U+0D0A, Gurmukhi U+0A0A
-// and U+0A0D, Sinhala U+0D8A.
-const QString Scripts = QStringLiteral("\u0D0A\u0A0A\u0A0D \u0D8A\u0D9A");
 } // namespace
 
 class TestPageText : public QObject {
