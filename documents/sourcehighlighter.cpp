@@ -34,9 +34,11 @@ SourceHighlighter *SourceHighlighter::of(const TxtEditor *editor) {
 }
 
 bool SourceHighlighter::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_editor->viewport() && event->type() == QEvent::Paint)
+    // The type first: the filter also sees the events of an editor being destroyed, when it
+    // is no longer a scroll area to ask for its viewport.
+    if (event->type() == QEvent::Paint && watched == m_editor->viewport())
         colourShownLines();
-    else if (watched == m_editor && event->type() == QEvent::PaletteChange)
+    else if (event->type() == QEvent::PaletteChange && watched == m_editor)
         takePalette();
     return false;
 }
