@@ -2,6 +2,7 @@
 
 #include "core/shell/appcontext.h"
 #include "core/shell/procedure.h"
+#include "documents/findbar.h"
 #include "documents/frmeditor.h"
 #include "documents/txteditor.h"
 #include "documents/workspace.h"
@@ -28,6 +29,13 @@ Documents::Documents(AppContext &context, Workspace &workspace, Commands &comman
     connect(commands.mnuECopy, &QAction::triggered, this, &Documents::EditCopy);
     connect(commands.mnuEPaste, &QAction::triggered, this, &Documents::EditPaste);
     connect(commands.mnuEDelete, &QAction::triggered, this, &Documents::EditClear);
+    connect(commands.mnuEUndo, &QAction::triggered, this, &Documents::EditUndo);
+    connect(commands.mnuERedo, &QAction::triggered, this, &Documents::EditRedo);
+    connect(commands.mnuEFind, &QAction::triggered, this, [this] { EditFind(false); });
+    connect(commands.mnuEReplace, &QAction::triggered, this, [this] { EditFind(true); });
+    connect(&workspace, &Workspace::activeChanged, this, &Documents::followUndo);
+    workspace.addEditorAddOn(
+        [](FrmEditor &window) { window.addBar(new FindBar(window.txtEditor())); });
 
     connect(&workspace, &Workspace::windowCreated, this, [this](FrmEditor *window) {
         window->setCloseRequest([this](FrmEditor *closing) { return mayClose(closing); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 struct AppContext;
@@ -9,9 +10,9 @@ class Procedure;
 class QWidget;
 class Workspace;
 
-// The document commands: making, opening, saving and closing pages, the recent files and the
-// clipboard commands, on the windows of the workspace. Connects itself to the File and Edit
-// entries it owns.
+// The document commands: making, opening, saving and closing pages, the recent files, the
+// clipboard, undo and find commands, on the windows of the workspace. Connects itself to the
+// File and Edit entries it owns, and gives every document window its find bar.
 class Documents : public QObject {
     Q_OBJECT
 public:
@@ -48,6 +49,11 @@ public:
     void EditCopy();
     void EditPaste();
     void EditClear();
+    // Undo and Redo in the active document's editor.
+    void EditUndo();
+    void EditRedo();
+    // Opens the find bar of the active document, with its replace row or without.
+    void EditFind(bool withReplace);
 
 private:
     // A new window for the next document number, wired to the close path and the menus.
@@ -56,8 +62,11 @@ private:
     bool mayClose(FrmEditor *window);
     // The focused control of the active document, when it is one that edits text.
     QWidget *editTarget() const;
+    // Undo and Redo are on as the active editor can undo and redo.
+    void followUndo(FrmEditor *active);
 
     AppContext &m_context;
     Workspace &m_workspace;
     Commands &m_commands;
+    QList<QMetaObject::Connection> m_undoFollowed;
 };

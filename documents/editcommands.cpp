@@ -1,10 +1,15 @@
-// Cut, Copy, Paste and Delete on the focused editing control of the active document.
+// Cut, Copy, Paste and Delete on the focused editing control of the active document; Undo,
+// Redo and Find in its editor.
 #include "core/documents/editbox.h"
 #include "core/shell/appcontext.h"
 #include "core/shell/procedure.h"
 #include "documents/documents.h"
+#include "documents/findbar.h"
 #include "documents/frmeditor.h"
+#include "documents/txteditor.h"
+#include "shell/commands.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -94,4 +99,39 @@ void Documents::EditClear() {
         if (QWidget *control = editTarget())
             p.step([&] { replaceSelection(control, QString()); });
     });
+}
+
+void Documents::EditUndo() {
+    runProcedure(m_context.services, QStringLiteral("EditUndo"), [&](Procedure &p) {
+        if (FrmEditor *window = active())
+            p.step([&] { window->txtEditor()->undo(); });
+    });
+}
+
+void Documents::EditRedo() {
+    runProcedure(m_context.services, QStringLiteral("EditRedo"), [&](Procedure &p) {
+        if (FrmEditor *window = active())
+            p.step([&] { window->txtEditor()->redo(); });
+    });
+}
+
+void Documents::followUndo(FrmEditor *active) {
+    for (const QMetaObject::Connection &connection : std::as_const(m_undoFollowed))
+        disconnect(connection);
+    m_undoFollowed.clear();
+    const TxtEditor *editor = active ? active->txtEditor() : nullptr;
+    m_commands.mnuEUndo->setEnabled(editor && editor->document()->isUndoAvailable());
+    m_commands.mnuERedo->setEnabled(editor && editor->document()->isRedoAvailable());
+    if (!editor)
+        return;
+    m_undoFollowed << connect(editor, &QPlainTextEdit::undoAvailable, m_commands.mnuEUndo,
+                              &QAction::setEnabled)
+                   << connect(editor, &QPlainTextEdit::redoAvailable, m_commands.mnuERedo,
+                              &QAction::setEnabled);
+}
+
+void Documents::EditFind(bool withReplace) {
+    if (FrmEditor *window = active())
+        if (auto *bar = window->findChild<FindBar *>())
+            bar->open(withReplace);
 }

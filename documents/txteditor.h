@@ -60,6 +60,12 @@ public:
     // as several blocks): it has no line number of its own.
     bool isContinuation(const QTextBlock &block) const;
 
+    // Writes text (contract line breaks: CR LF, LF or CR) in place of cursor's selection as
+    // the page's own breaks, in the format of the text it replaces; very long lines go in as
+    // several blocks. One edit. For whoever edits the page at a place of its own (replacing
+    // a found match, say) without moving the caret.
+    void insertText(QTextCursor &cursor, QStringView text) const;
+
     // Offsets of the contract to and from positions of the underlying document.
     int offsetOf(int position) const;
     int positionOf(int offset) const;
@@ -89,10 +95,6 @@ protected:
 
 private:
     bool takeDrop(QDropEvent *event) const;
-    // Writes text (contract line breaks: CR LF, LF or CR) in place of cursor's selection as
-    // the page's own breaks, in the format of the text it replaces; very long lines go in as
-    // several blocks. One edit.
-    void insertText(QTextCursor &cursor, QStringView text) const;
     // The text from position from to position to, line breaks as CR LF.
     QString textBetween(int from, int to) const;
     // Whether the document character at position is a separator that stands for no break.

@@ -46,13 +46,23 @@ Commands::Commands(Services &services, QWidget *window) : QObject(window), m_ser
     mnuFExit = addEntry(mnuFile, QStringLiteral("mnuFExit"), QStringLiteral("E&xit"));
 
     mnuEdit = addMenu(window, QStringLiteral("mnuEdit"), QStringLiteral("&Edit"));
+    mnuEUndo =
+        disabled(withKey(addEntry(mnuEdit, QStringLiteral("mnuEUndo"), QStringLiteral("&Undo")),
+                         Qt::CTRL | Qt::Key_Z));
+    mnuERedo = disabled(addEntry(mnuEdit, QStringLiteral("mnuERedo"), QStringLiteral("&Redo")));
+    mnuERedo->setShortcuts({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y});
+    addEntry(mnuEdit, QStringLiteral("mnuESep0"), QStringLiteral("-"));
     mnuECut = disabled(addEntry(mnuEdit, QStringLiteral("mnuECut"), QStringLiteral("Cu&t")));
     mnuECopy = disabled(addEntry(mnuEdit, QStringLiteral("mnuECopy"), QStringLiteral("&Copy")));
     mnuEPaste = disabled(addEntry(mnuEdit, QStringLiteral("mnuEPaste"), QStringLiteral("&Paste")));
     mnuEDelete =
         disabled(addEntry(mnuEdit, QStringLiteral("mnuEDelete"), QStringLiteral("&Delete")));
     mnuEFind =
-        hidden(disabled(addEntry(mnuEdit, QStringLiteral("mnuEFind"), QStringLiteral("&Find"))));
+        disabled(withKey(addEntry(mnuEdit, QStringLiteral("mnuEFind"), QStringLiteral("&Find")),
+                         Qt::CTRL | Qt::Key_F));
+    mnuEReplace = disabled(
+        withKey(addEntry(mnuEdit, QStringLiteral("mnuEReplace"), QStringLiteral("R&eplace")),
+                Qt::CTRL | Qt::Key_H));
 
     mnuTag = addMenu(window, QStringLiteral("mnuTag"), QStringLiteral("&Tags"));
     mnuTag->menuAction()->setVisible(false);
@@ -136,8 +146,8 @@ void Commands::toomain_ButtonClick(const QString &key) {
 }
 
 void Commands::SetNavigation(bool pbVisible) {
-    for (QAction *entry :
-         {mnuFSave, mnuFSaveAs, mnuFClose, mnuECut, mnuECopy, mnuEPaste, mnuEDelete, mnuEFind})
+    for (QAction *entry : {mnuFSave, mnuFSaveAs, mnuFClose, mnuECut, mnuECopy, mnuEPaste,
+                           mnuEDelete, mnuEFind, mnuEReplace})
         entry->setEnabled(pbVisible);
     mnuTag->menuAction()->setVisible(pbVisible);
     for (QAction *entry :

@@ -35,11 +35,14 @@ public:
     QAction *mnuFExit = nullptr;
 
     QMenu *mnuEdit = nullptr;
+    QAction *mnuEUndo = nullptr; // on and off as the active editor can undo or redo
+    QAction *mnuERedo = nullptr;
     QAction *mnuECut = nullptr;
     QAction *mnuECopy = nullptr;
     QAction *mnuEPaste = nullptr;
     QAction *mnuEDelete = nullptr;
     QAction *mnuEFind = nullptr;
+    QAction *mnuEReplace = nullptr;
 
     QMenu *mnuTag = nullptr;
     std::array<QAction *, 9> mnuTATag{}; // captions and keys come from the tag commands

@@ -287,11 +287,15 @@ void TestToolbars::menuTree() {
         {"mnuFClose", "&Close", "Ctrl+F4", false, true},
         {"mnuFRecentFile(0)", "", "", true, false},
         {"mnuFExit", "E&xit", "", true, true},
+        {"mnuEUndo", "&Undo", "Ctrl+Z", false, true},
+        {"mnuERedo", "&Redo", "Ctrl+Shift+Z", false, true},
+        {"mnuESep0", "", "", true, true},
         {"mnuECut", "Cu&t", "", false, true},
         {"mnuECopy", "&Copy", "", false, true},
         {"mnuEPaste", "&Paste", "", false, true},
         {"mnuEDelete", "&Delete", "", false, true},
-        {"mnuEFind", "&Find", "", false, false},
+        {"mnuEFind", "&Find", "Ctrl+F", false, true},
+        {"mnuEReplace", "R&eplace", "Ctrl+H", false, true},
         {"mnuTATag(0)", "Links", "Ctrl+L", true, true},
         {"mnuTATag(1)", "Images", "Ctrl+M", true, true},
         {"mnuTATag(3)", "Paragraph", "Ctrl+P", true, true},
@@ -323,6 +327,16 @@ void TestToolbars::menuTree() {
         QVERIFY(action(QLatin1String(separator))->text().isEmpty()); // drawn as a bare line
     }
     QCOMPARE(action(QStringLiteral("mnuTATag(6)"))->data().toString(), QStringLiteral("center"));
+    QCOMPARE(action(QStringLiteral("mnuERedo"))->shortcuts().value(1),
+             QKeySequence(Qt::CTRL | Qt::Key_Y));
+    // Undo and Redo above the clipboard entries, which keep their order.
+    QStringList edit;
+    for (QAction *entry : commands().mnuEdit->actions())
+        edit << entry->objectName();
+    QCOMPARE(edit,
+             QStringLiteral("mnuEUndo mnuERedo mnuESep0 mnuECut mnuECopy mnuEPaste mnuEDelete "
+                            "mnuEFind mnuEReplace")
+                 .split(QLatin1Char(' ')));
     QStringList bar;
     for (QAction *menu : m_window->menuBar()->actions())
         bar << menu->text();

@@ -115,6 +115,8 @@ void TestTagCommands::boldTheSameFromEveryPath() {
     QCOMPARE(doc->txtEditor()->SelStart(), 10); // right after home, before </B>
     QVERIFY(!doc->txtEditor()->textCursor().hasSelection());
     QVERIFY(doc->IsDirty);
+    action(QStringLiteral("mnuEUndo"))->trigger(); // the whole insertion, in one step
+    QCOMPARE(doc->txtEditor()->Text(), QStringLiteral("go home now"));
 }
 
 void TestTagCommands::tagBoxEntryIsAlwaysALibraryKey() {
@@ -182,7 +184,9 @@ void TestTagCommands::snippetButtons() {
     click(toolbar, key);
     QCOMPARE(editor()->Text(), QStringLiteral("go ") + snippet + QStringLiteral(" now"));
     QCOMPARE(editor()->SelStart(), 3 + int(snippet.size()));
-    QCOMPARE(editor()->SelFontName(), before); // what is typed next shows as before
+    QCOMPARE(editor()->SelFontName(), before);     // what is typed next shows as before
+    action(QStringLiteral("mnuEUndo"))->trigger(); // the whole snippet, in one step
+    QCOMPARE(editor()->Text(), QStringLiteral("go home now"));
 }
 
 void TestTagCommands::dialogKeysOpenTheirDialogs() {

@@ -1,0 +1,381 @@
+#include "documents/findbar.h"
+
+#include "documents/breaks.h"
+#include "documents/txteditor.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+// The editor's lines as a search walks them. A line may be shown as several blocks (the blocks
+// after its first go on with it): a line's id is the number of its first block, and its text
+// is the page's text of all of them, so that a match may run across the place where a line is
+// cut. A column counts the line's characters, which are the blocks' characters one for one.
+class EditorLines : public SearchLines {
+public:
+    explicit EditorLines(const TxtEditor &editor) : m_editor(editor), m_doc(*editor.document()) {}
+
+    int first() const override { return 0; }
+    int last() const override { return lineStart(m_doc.lastBlock()).blockNumber(); }
+    int next(int line) const override {
+        const QTextBlock after = lineEnd(m_doc.findBlockByNumber(line)).next();
+        return after.isValid() ? after.blockNumber() : -1;
+    }
+    int previous(int line) const override {
+        return line > 0 ? lineStart(m_doc.findBlockByNumber(line - 1)).blockNumber() : -1;
+    }
+    QString text(int line) const override {
+        QTextBlock block = m_doc.findBlockByNumber(line);
+        QString text = Breaks::textOf(block);
+        for (block = block.next(); block.isValid() && m_editor.isContinuation(block);
+             block = block.next())
+            text += Breaks::textOf(block);
+        return text;
+    }
+
+    // The document position of a column of a line.
+    int position(int line, qsizetype column) const {
+        QTextBlock block = m_doc.findBlockByNumber(line);
+        while (column > block.length() - 1) {
+            const QTextBlock next = block.next();
+            if (!next.isValid() || !m_editor.isContinuation(next))
+                break;
+            column -= block.length() - 1;
+            block = next;
+        }
+        return block.position() + int(column);
+    }
+    // The line and the column in it of a document position.
+    std::pair<int, qsizetype> place(int position) const {
+        QTextBlock block = m_doc.findBlock(position);
+        qsizetype column = position - block.position();
+        while (m_editor.isContinuation(block) && block.previous().isValid()) {
+            block = block.previous();
+            column += block.length() - 1;
+        }
+        return {block.blockNumber(), column};
+    }
+
+private:
+    QTextBlock lineStart(QTextBlock block) const {
+        while (m_editor.isContinuation(block) && block.previous().isValid())
+            block = block.previous();
+        return block;
+    }
+    QTextBlock lineEnd(QTextBlock block) const {
+        while (block.next().isValid() && m_editor.isContinuation(block.next()))
+            block = block.next();
+        return block;
+    }
+
+    const TxtEditor &m_editor;
+    const QTextDocument &m_doc;
+};
+
+QPushButton *barButton(const QString &name, const QString &text, const QString &tip) {
+    auto *button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setToolTip(tip);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QCheckBox *option(const QString &name, const QString &text) {
+    auto *box = new QCheckBox(text);
+    box->setObjectName(name);
+    return box;
+}
+
+QLineEdit *field(const QString &name, const QString &placeholder) {
+    auto *edit = new QLineEdit;
+    edit->setObjectName(name);
+    edit->setPlaceholderText(placeholder);
+    edit->setClearButtonEnabled(true);
+    return edit;
+}
+
+bool isEnter(const QKeyEvent *key) {
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+} // namespace
+
+FindBar::FindBar(TxtEditor *editor, QWidget *parent)
+    : QWidget(parent), m_editor(editor),
+      m_txtFind(field(QStringLiteral("txtFind"), QStringLiteral("Find"))),
+      m_txtReplace(field(QStringLiteral("txtReplace"), QStringLiteral("Replace with"))),
+      m_chkMatchCase(option(QStringLiteral("chkMatchCase"), QStringLiteral("Match &case"))),
+      m_chkWholeWord(option(QStringLiteral("chkWholeWord"), QStringLiteral("Wh&ole word"))),
+      m_chkRegularExpression(
+          option(QStringLiteral("chkRegularExpression"), QStringLiteral("Regular e&xpression"))),
+      m_lblStatus(new QLabel), m_lblNote(new QLabel) {
+    setObjectName(QStringLiteral("findBar"));
+    m_lblStatus->setObjectName(QStringLiteral("lblFindStatus"));
+    m_lblNote->setObjectName(QStringLiteral("lblFindNote"));
+    QPushButton *cmdPrevious =
+        barButton(QStringLiteral("cmdFindPrevious"), QStringLiteral("&Previous"),
+                  QStringLiteral("Shift+Enter"));
+    QPushButton *cmdNext =
+        barButton(QStringLiteral("cmdFindNext"), QStringLiteral("&Next"), QStringLiteral("Enter"));
+    QPushButton *cmdReplace = barButton(QStringLiteral("cmdReplace"), QStringLiteral("&Replace"),
+                                        QStringLiteral("Enter in the replace field"));
+    QPushButton *cmdReplaceAll =
+        barButton(QStringLiteral("cmdReplaceAll"), QStringLiteral("Replace &all"),
+                  QStringLiteral("Replace every match, one undo step"));
+    QPushButton *cmdClose =
+        barButton(QStringLiteral("cmdFindClose"), QStringLiteral("\u00D7"), QStringLiteral("Esc"));
+    cmdClose->setFlat(true);
+
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 2, 4, 2);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(m_txtFind, 0, 0);
+    grid->addWidget(cmdPrevious, 0, 1);
+    grid->addWidget(cmdNext, 0, 2);
+    auto *options = new QHBoxLayout;
+    options->addWidget(m_chkMatchCase);
+    options->addWidget(m_chkWholeWord);
+    options->addWidget(m_chkRegularExpression);
+    options->addWidget(m_lblStatus);
+    options->addWidget(m_lblNote, 1);
+    grid->addLayout(options, 0, 3);
+    grid->addWidget(cmdClose, 0, 4);
+    grid->addWidget(m_txtReplace, 1, 0);
+    grid->addWidget(cmdReplace, 1, 1);
+    grid->addWidget(cmdReplaceAll, 1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(3, 2);
+    m_replaceRow = {m_txtReplace, cmdReplace, cmdReplaceAll};
+    // Tab goes from what to find to what to put in its place, then to the buttons.
+    QWidget *order[] = {m_txtFind,      m_txtReplace,   cmdNext,
+                        cmdPrevious,    cmdReplace,     cmdReplaceAll,
+                        m_chkMatchCase, m_chkWholeWord, m_chkRegularExpression,
+                        cmdClose};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    setFocusProxy(m_txtFind);
+    hide();
+
+    m_txtFind->installEventFilter(this);
+    m_txtReplace->installEventFilter(this);
+    connect(cmdNext, &QPushButton::clicked, this, &FindBar::findNext);
+    connect(cmdPrevious, &QPushButton::clicked, this, &FindBar::findPrevious);
+    connect(cmdReplace, &QPushButton::clicked, this, &FindBar::replace);
+    connect(cmdReplaceAll, &QPushButton::clicked, this, &FindBar::replaceAll);
+    connect(cmdClose, &QPushButton::clicked, this, &FindBar::closeBar);
+
+    // Counting reads the whole page: done once the typing stops, not at every key.
+    m_countTimer.setSingleShot(true);
+    m_countTimer.setInterval(150);
+    connect(&m_countTimer, &QTimer::timeout, this, &FindBar::showCount);
+    connect(m_txtFind, &QLineEdit::textChanged, this, [this] {
+        note(QString());
+        countLater();
+    });
+    for (QCheckBox *box : {m_chkMatchCase, m_chkWholeWord, m_chkRegularExpression})
+        connect(box, &QCheckBox::toggled, this, &FindBar::countLater);
+    connect(m_editor, &QPlainTextEdit::textChanged, this, &FindBar::countLater);
+    connect(m_editor, &QPlainTextEdit::cursorPositionChanged, this, &FindBar::countLater);
+}
+
+FindOptions FindBar::options() const {
+    FindOptions options;
+    options.matchCase = m_chkMatchCase->isChecked();
+    options.wholeWord = m_chkWholeWord->isChecked();
+    options.regularExpression = m_chkRegularExpression->isChecked();
+    return options;
+}
+
+TextMatcher FindBar::matcher() const {
+    return TextMatcher(m_txtFind->text(), options());
+}
+
+void FindBar::open(bool withReplace) {
+    for (QWidget *widget : m_replaceRow)
+        widget->setVisible(withReplace);
+    // A selection within one line is what the user wants to find; a longer one is not.
+    const QString selected = m_editor->SelText();
+    if (!selected.isEmpty() && !selected.contains(QLatin1Char('\n')) &&
+        !selected.contains(QLatin1Char('\r')) && selected.size() <= 1000)
+        m_txtFind->setText(options().regularExpression ? QRegularExpression::escape(selected)
+                                                       : selected);
+    show();
+    m_txtFind->setFocus(Qt::ShortcutFocusReason);
+    m_txtFind->selectAll();
+    showCount();
+}
+
+void FindBar::closeBar() {
+    hide();
+    m_countTimer.stop();
+    m_editor->setFocus(Qt::OtherFocusReason);
+}
+
+bool FindBar::findNext() {
+    return find(true);
+}
+
+bool FindBar::findPrevious() {
+    return find(false);
+}
+
+bool FindBar::find(bool forward) {
+    const TextMatcher matcher = this->matcher();
+    note(QString());
+    if (!matcher.isValid()) {
+        showCount();
+        return false;
+    }
+    const EditorLines lines(*m_editor);
+    const QTextCursor cursor = m_editor->textCursor();
+    PageMatch found;
+    if (forward) {
+        const auto [line, column] = lines.place(cursor.selectionEnd());
+        found = findForward(matcher, lines, line, column, !cursor.hasSelection(), true);
+    } else {
+        const auto [line, column] = lines.place(cursor.selectionStart());
+        found = findBackward(matcher, lines, line, column, true);
+    }
+    if (!found.found()) {
+        showCount();
+        return false;
+    }
+    select(found);
+    if (found.wrapped)
+        note(forward ? QStringLiteral("Passed the end of the page, went on from the start")
+                     : QStringLiteral("Passed the start of the page, went on from the end"));
+    showCount();
+    return true;
+}
+
+void FindBar::select(const PageMatch &match) {
+    const EditorLines lines(*m_editor);
+    QTextCursor cursor = m_editor->textCursor();
+    cursor.setPosition(lines.position(match.line, match.match.start));
+    cursor.setPosition(lines.position(match.line, match.match.end()), QTextCursor::KeepAnchor);
+    m_editor->setTextCursor(cursor);
+    m_editor->ensureCursorVisible();
+}
+
+PageMatch FindBar::selectedMatch(const TextMatcher &matcher) const {
+    if (!matcher.isValid())
+        return {};
+    const EditorLines lines(*m_editor);
+    const QTextCursor cursor = m_editor->textCursor();
+    const auto [line, column] = lines.place(cursor.selectionStart());
+    LineMatch match = matcher.next(lines.text(line), column);
+    if (!match.found() || match.start != column ||
+        lines.position(line, match.end()) != cursor.selectionEnd())
+        return {};
+    return {line, std::move(match), false};
+}
+
+void FindBar::replace() {
+    const TextMatcher matcher = this->matcher();
+    const PageMatch match = selectedMatch(matcher);
+    if (match.found()) {
+        QTextCursor cursor = m_editor->textCursor();
+        m_editor->insertText(cursor, matcher.replacement(match.match, m_txtReplace->text()));
+        m_editor->setTextCursor(cursor);
+    }
+    findNext();
+}
+
+int FindBar::replaceAll() {
+    const TextMatcher matcher = this->matcher();
+    note(QString());
+    if (!matcher.isValid()) {
+        showCount();
+        return 0;
+    }
+    const QString with = m_txtReplace->text();
+    const EditorLines lines(*m_editor);
+    QTextCursor cursor(m_editor->document());
+    int replaced = 0;
+    // From the end of the page to its start and right to left in each line, so that every
+    // place still to be replaced stands where it was found, and a line's id stays what it
+    // was. One edit: one undo step (and none at all when nothing matches).
+    for (int line = lines.last(); line >= 0; line = lines.previous(line)) {
+        const QList<LineMatch> matches = matcher.all(lines.text(line));
+        for (auto match = matches.crbegin(); match != matches.crend(); ++match) {
+            if (replaced++ == 0)
+                cursor.beginEditBlock();
+            cursor.setPosition(lines.position(line, match->start));
+            cursor.setPosition(lines.position(line, match->end()), QTextCursor::KeepAnchor);
+            m_editor->insertText(cursor, matcher.replacement(*match, with));
+        }
+    }
+    if (replaced > 0)
+        cursor.endEditBlock();
+    note(replaced == 0   ? QStringLiteral("No match to replace")
+         : replaced == 1 ? QStringLiteral("Replaced 1 match")
+                         : QStringLiteral("Replaced %1 matches").arg(replaced));
+    showCount();
+    return replaced;
+}
+
+void FindBar::countLater() {
+    if (isVisible())
+        m_countTimer.start();
+}
+
+void FindBar::showCount() {
+    m_countTimer.stop();
+    const TextMatcher matcher = this->matcher();
+    if (m_txtFind->text().isEmpty()) {
+        m_lblStatus->clear();
+        return;
+    }
+    if (!matcher.isValid()) {
+        m_lblStatus->setText(QStringLiteral("Not a regular expression: ") + matcher.errorString());
+        return;
+    }
+    const EditorLines lines(*m_editor);
+    const auto [line, column] = lines.place(m_editor->textCursor().selectionStart());
+    const MatchCount count = countMatches(matcher, lines, line, column);
+    if (count.total == 0)
+        m_lblStatus->setText(QStringLiteral("No match"));
+    else if (selectedMatch(matcher).found())
+        m_lblStatus->setText(
+            QStringLiteral("Match %1 of %2").arg(count.before + 1).arg(count.total));
+    else
+        m_lblStatus->setText(count.total == 1 ? QStringLiteral("1 match")
+                                              : QStringLiteral("%1 matches").arg(count.total));
+}
+
+void FindBar::note(const QString &text) {
+    m_lblNote->setText(text);
+}
+
+bool FindBar::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (isEnter(key)) {
+            if (watched == m_txtReplace)
+                replace();
+            else if (key->modifiers() & Qt::ShiftModifier)
+                findPrevious();
+            else
+                findNext();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            closeBar();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FindBar::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape) {
+        closeBar();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,288 @@
+// The find bar of a document window, driven as the user drives it: Ctrl+F and Ctrl+H, typing,
+// Enter and Shift+Enter, the buttons and option boxes, Escape; and Undo and Redo in the Edit
+// menu.
+#include "documents/findbar.h"
+#include "workspacefixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+class TestFindBar : public WorkspaceFixture {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup() { tearDown(); }
+
+    void findsByKeysAndGoesOnFromTheStart();
+    void buttonsAndTheSelectionToFind();
+    void optionsNarrowTheMatches_data();
+    void optionsNarrowTheMatches();
+    void aBrokenExpressionSaysWhy();
+    void replaceByKeys();
+    void replaceAllIsOneUndoStep();
+    void replaceAllKeepsTheBreaksOfOtherLines();
+    void findsAcrossThePiecesOfAVeryLongLine();
+    void undoAndRedoFollowTheActiveEditor();
+
+private:
+    // A new page holding text, the caret at its start, the keyboard in its editor.
+    TxtEditor *page(const QString &text);
+    template <class T> T *bar(const char *name) const {
+        return documents().active()->findChild<T *>(QLatin1String(name));
+    }
+    QLineEdit *findField() const { return bar<QLineEdit>("txtFind"); }
+    QLineEdit *replaceField() const { return bar<QLineEdit>("txtReplace"); }
+    QString status() const { return bar<QLabel>("lblFindStatus")->text(); }
+    QString note() const { return bar<QLabel>("lblFindNote")->text(); }
+    void click(const char *name) const {
+        QTest::mouseClick(bar<QAbstractButton>(name), Qt::LeftButton);
+    }
+    // Opens the bar with Ctrl+F (or Ctrl+H) from the editor and types pattern.
+    void findByKeys(TxtEditor *editor, const QString &pattern, bool replace = false);
+};
+
+void TestFindBar::init() {
+    startUp();
+    m_host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_host));
+}
+
+TxtEditor *TestFindBar::page(const QString &text) {
+    FrmEditor *doc = documents().FileNew();
+    TxtEditor *editor = doc->txtEditor();
+    editor->setText(text);
+    editor->setFocus();
+    return editor;
+}
+
+void TestFindBar::findByKeys(TxtEditor *editor, const QString &pattern, bool replace) {
+    QTest::keyClick(editor, replace ? Qt::Key_H : Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(findField()->isVisible());
+    QVERIFY(findField()->hasFocus());
+    QCOMPARE(replaceField()->isVisible(), replace);
+    QTest::keyClicks(findField(), pattern);
+}
+
+void TestFindBar::findsByKeysAndGoesOnFromTheStart() {
+    TxtEditor *editor = page(QStringLiteral("one Tag\r\ntwo tag tag\r\nthree"));
+    findByKeys(editor, QStringLiteral("tag"));
+    QTRY_COMPARE(status(), QStringLiteral("3 matches"));
+    QTest::keyClick(findField(), Qt::Key_Return);
+    QCOMPARE(editor->SelStart(), 4);
+    QCOMPARE(editor->SelText(), QStringLiteral("Tag"));
+    QCOMPARE(status(), QStringLiteral("Match 1 of 3"));
+    QTest::keyClick(findField(), Qt::Key_Return);
+    QTest::keyClick(findField(), Qt::Key_Enter); // the keypad's Enter too
+    QCOMPARE(editor->SelStart(), 17);
+    QCOMPARE(status(), QStringLiteral("Match 3 of 3"));
+    QVERIFY(note().isEmpty());
+    QTest::keyClick(findField(), Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(editor->SelStart(), 13);
+    QTest::keyClick(findField(), Qt::Key_Return);
+    QTest::keyClick(findField(), Qt::Key_Return);
+    QCOMPARE(editor->SelStart(), 4); // on from the start, and the user is told
+    QCOMPARE(note(), QStringLiteral("Passed the end of the page, went on from the start"));
+    QTest::keyClick(findField(), Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(editor->SelStart(), 17); // back past the start: on from the end
+    QCOMPARE(note(), QStringLiteral("Passed the start of the page, went on from the end"));
+
+    QTest::keyClick(findField(), Qt::Key_Escape);
+    QVERIFY(!findField()->isVisible());
+    QVERIFY(editor->hasFocus());
+    QCOMPARE(editor->SelText(), QStringLiteral("tag")); // the match found stays selected
+    QCOMPARE(editor->Text(), QStringLiteral("one Tag\r\ntwo tag tag\r\nthree"));
+}
+
+void TestFindBar::buttonsAndTheSelectionToFind() {
+    TxtEditor *editor = page(QStringLiteral("ab cd ab cd"));
+    editor->setSelStart(3);
+    QTextCursor cursor = editor->textCursor();
+    cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, 2);
+    editor->setTextCursor(cursor);
+    trigger("mnuEFind");                                 // the menu entry does what Ctrl+F does
+    QCOMPARE(findField()->text(), QStringLiteral("cd")); // the selection is what to find
+    QCOMPARE(findField()->selectedText(), QStringLiteral("cd")); // ready to be typed over
+    click("cmdFindNext");
+    QCOMPARE(editor->SelStart(), 9);
+    click("cmdFindPrevious");
+    QCOMPARE(editor->SelStart(), 3);
+    click("cmdFindClose");
+    QVERIFY(!findField()->isVisible());
+
+    // A selection of more than one line is not taken.
+    editor->setText(QStringLiteral("ab\r\ncd"));
+    editor->selectAll();
+    trigger("mnuEFind");
+    QCOMPARE(findField()->text(), QStringLiteral("cd"));
+}
+
+void TestFindBar::optionsNarrowTheMatches_data() {
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("expected");
+    const QString c = QStringLiteral("chkMatchCase"), w = QStringLiteral("chkWholeWord"),
+                  r = QStringLiteral("chkRegularExpression");
+    QTest::newRow("none") << QStringList{} << "tag"
+                          << "4 matches";
+    QTest::newRow("match case") << QStringList{c} << "tag"
+                                << "2 matches";
+    QTest::newRow("whole word") << QStringList{w} << "tag"
+                                << "3 matches";
+    QTest::newRow("both") << QStringList{c, w} << "tag"
+                          << "1 match";
+    QTest::newRow("regular expression") << QStringList{r} << "<\\w+>"
+                                        << "2 matches";
+    QTest::newRow("the pattern is plain text without it") << QStringList{} << "<\\w+>"
+                                                          << "No match";
+}
+
+void TestFindBar::optionsNarrowTheMatches() {
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, pattern);
+    QFETCH(QString, expected);
+    TxtEditor *editor = page(QStringLiteral("tag TAG tags <B>Tag</B> <P>"));
+    findByKeys(editor, pattern);
+    for (const QString &box : std::as_const(boxes)) {
+        auto *check = bar<QCheckBox>(qPrintable(box));
+        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(5, check->height() / 2));
+        QVERIFY(check->isChecked());
+    }
+    QTRY_COMPARE(status(), expected);
+}
+
+void TestFindBar::aBrokenExpressionSaysWhy() {
+    TxtEditor *editor = page(QStringLiteral("a(b"));
+    trigger("mnuEFind");
+    auto *regex = bar<QCheckBox>("chkRegularExpression");
+    QTest::mouseClick(regex, Qt::LeftButton, {}, QPoint(5, regex->height() / 2));
+    QTest::keyClicks(findField(), QStringLiteral("a("));
+    QTRY_VERIFY(status().startsWith(QStringLiteral("Not a regular expression")));
+    QTest::keyClick(findField(), Qt::Key_Return);
+    QCOMPARE(editor->SelText(), QString());
+    QVERIFY(m_ui->shown.isEmpty());
+}
+
+void TestFindBar::replaceByKeys() {
+    TxtEditor *editor = page(QStringLiteral("x tag y tag z"));
+    findByKeys(editor, QStringLiteral("tag"), true);
+    QTest::keyClick(findField(), Qt::Key_Tab);
+    QVERIFY(replaceField()->hasFocus());
+    QTest::keyClicks(replaceField(), QStringLiteral("<B>"));
+    QTest::keyClick(replaceField(), Qt::Key_Return); // nothing found yet: finds the first
+    QCOMPARE(editor->Text(), QStringLiteral("x tag y tag z"));
+    QCOMPARE(editor->SelStart(), 2);
+    QTest::keyClick(replaceField(), Qt::Key_Return); // replaces it, finds the next
+    QCOMPARE(editor->Text(), QStringLiteral("x <B> y tag z"));
+    QCOMPARE(editor->SelStart(), 8);
+    click("cmdReplace");
+    QCOMPARE(editor->Text(), QStringLiteral("x <B> y <B> z"));
+    QVERIFY(documents().active()->IsDirty);
+}
+
+void TestFindBar::replaceAllIsOneUndoStep() {
+    const QString text = QStringLiteral("<b>one</b>\r\n<b>two</b> <b>\r\nthree");
+    TxtEditor *editor = page(text);
+    QTest::keyClicks(editor, QStringLiteral("x")); // a step of its own before
+    findByKeys(editor, QStringLiteral("<(/?)b>"), true);
+    auto *regex = bar<QCheckBox>("chkRegularExpression");
+    QTest::mouseClick(regex, Qt::LeftButton, {}, QPoint(5, regex->height() / 2));
+    QTest::keyClicks(replaceField(), QStringLiteral("<$1STRONG>"));
+    click("cmdReplaceAll");
+    const QString replaced =
+        QStringLiteral("x<STRONG>one</STRONG>\r\n<STRONG>two</STRONG> <STRONG>\r\nthree");
+    QCOMPARE(editor->Text(), replaced);
+    QCOMPARE(note(), QStringLiteral("Replaced 5 matches"));
+    trigger("mnuEUndo");
+    QCOMPARE(editor->Text(), QStringLiteral("x") + text);
+    trigger("mnuERedo");
+    QCOMPARE(editor->Text(), replaced);
+
+    // Nothing to replace: no change, no undo step.
+    findField()->setText(QStringLiteral("nowhere"));
+    editor->document()->setModified(false);
+    click("cmdReplaceAll");
+    QCOMPARE(note(), QStringLiteral("No match to replace"));
+    QVERIFY(!editor->document()->isModified());
+    trigger("mnuEUndo");
+    QCOMPARE(editor->Text(), QStringLiteral("x") + text);
+}
+
+void TestFindBar::replaceAllKeepsTheBreaksOfOtherLines() {
+    // LF is the page's own style; the CR LF and the CR are its exceptions.
+    FrmEditor *doc =
+        documents().OpenFile(write(QStringLiteral("mixed.html"), "a\nb tag\r\nc\rtag d\ne\n"));
+    QVERIFY(doc);
+    trigger("mnuEReplace");
+    findField()->setText(QStringLiteral("tag"));
+    replaceField()->setText(QStringLiteral("T"));
+    click("cmdReplaceAll");
+    // A break put in by a replacement is the page's own.
+    findField()->setText(QStringLiteral("e"));
+    replaceField()->setText(QStringLiteral("\\n"));
+    QTest::mouseClick(bar<QCheckBox>("chkRegularExpression"), Qt::LeftButton, {},
+                      QPoint(5, bar<QCheckBox>("chkRegularExpression")->height() / 2));
+    click("cmdReplaceAll");
+    QVERIFY(documents().FileSave(doc));
+    QCOMPARE(bytesOf(path(QStringLiteral("mixed.html"))), QByteArray("a\nb T\r\nc\rT d\n\n\n\n"));
+}
+
+void TestFindBar::findsAcrossThePiecesOfAVeryLongLine() {
+    // The line is shown in pieces of 2048 characters: the match straddles the first cut.
+    const QString before(2045, QLatin1Char('a')), after(3000, QLatin1Char('b'));
+    TxtEditor *editor =
+        page(before + QStringLiteral("needle") + after + QStringLiteral("\r\nneedle"));
+    QVERIFY(editor->document()->blockCount() > 2);
+    QVERIFY(editor->isContinuation(editor->document()->findBlockByNumber(1)));
+    findByKeys(editor, QStringLiteral("needle"));
+    QTRY_COMPARE(status(), QStringLiteral("2 matches"));
+    QTest::keyClick(findField(), Qt::Key_Return);
+    QCOMPARE(editor->SelStart(), 2045);
+    QCOMPARE(editor->SelText(), QStringLiteral("needle"));
+    QTest::keyClick(findField(), Qt::Key_Return);
+    QTest::keyClick(findField(), Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(editor->SelStart(), 2045);
+
+    trigger("mnuEReplace");
+    replaceField()->setText(QStringLiteral("pin"));
+    click("cmdReplaceAll");
+    QCOMPARE(editor->Text(), before + QStringLiteral("pin") + after + QStringLiteral("\r\npin"));
+    // Still one line of the page, however it is shown.
+    QCOMPARE(editor->lineNumberOf(editor->document()->lastBlock()), 2);
+}
+
+void TestFindBar::undoAndRedoFollowTheActiveEditor() {
+    QAction *undo = action(QStringLiteral("mnuEUndo"));
+    QAction *redo = action(QStringLiteral("mnuERedo"));
+    QVERIFY(!undo->isEnabled());
+    TxtEditor *first = page(QString());
+    QVERIFY(!undo->isEnabled());
+    QTest::keyClicks(first, QStringLiteral("ab"));
+    QVERIFY(undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+    QTest::keyClick(first, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(first->Text(), QString());
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(redo->isEnabled());
+    QTest::keyClick(first, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(first->Text(), QStringLiteral("ab"));
+    QTest::keyClick(first, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(first, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(first->Text(), QStringLiteral("ab"));
+
+    FrmEditor *firstWindow = documents().active();
+    page(QString()); // nothing to undo in the new one
+    QVERIFY(!undo->isEnabled());
+    workspace().show(firstWindow);
+    QVERIFY(undo->isEnabled());
+    for (FrmEditor *window : documents().windows()) {
+        window->IsDirty = false;
+        window->close();
+    }
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+}
+
+QTEST_MAIN(TestFindBar)
+#include "tst_findbar.moc"
