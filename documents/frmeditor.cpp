@@ -27,7 +27,19 @@ FrmEditor::FrmEditor(int number, QWidget *parent)
 
 void FrmEditor::setCaption(const QString &caption) {
     m_caption = caption;
-    setWindowTitle(QString(caption).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+    showTitle();
+}
+
+void FrmEditor::showTitle() {
+    QString title = QString(m_caption).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    if (IsDirty)
+        title += QLatin1Char('*');
+    setWindowTitle(title);
+}
+
+void FrmEditor::changedMarkTurned() {
+    showTitle();
+    emit dirtyChanged(IsDirty);
 }
 
 LineSource FrmEditor::lines() const {

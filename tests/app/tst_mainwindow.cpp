@@ -106,6 +106,12 @@ void TestMainWindow::typingMarksTheDocumentChanged() {
     QTest::keyClicks(doc->txtEditor(), QStringLiteral("<P>"));
     QCOMPARE(doc->txtEditor()->Text(), QStringLiteral("<P>"));
     QVERIFY(doc->IsDirty);
+    // The title says so; the caption, the page's identity, does not change.
+    QCOMPARE(doc->windowTitle(), QStringLiteral("Tollivane:1*"));
+    QCOMPARE(doc->caption(), QStringLiteral("Tollivane:1"));
+    m_ui->files << path(QStringLiteral("p.html"));
+    trigger("mnuFSave");
+    QCOMPARE(doc->windowTitle(), path(QStringLiteral("p.html")));
     // The editor fills the window, also after a resize.
     doc->resize(400, 300);
     TxtEditor *editor = doc->txtEditor();
