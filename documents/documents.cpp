@@ -1,7 +1,9 @@
 #include "documents/documents.h"
 
+#include "core/documents/filestamp.h"
 #include "core/shell/appcontext.h"
 #include "core/shell/procedure.h"
+#include "documents/diskwatcher.h"
 #include "documents/findbar.h"
 #include "documents/frmeditor.h"
 #include "documents/txteditor.h"
@@ -12,7 +14,8 @@
 #include <QMenu>
 
 Documents::Documents(AppContext &context, Workspace &workspace, Commands &commands, QObject *parent)
-    : QObject(parent), m_context(context), m_workspace(workspace), m_commands(commands) {
+    : QObject(parent), m_context(context), m_workspace(workspace), m_commands(commands),
+      m_disk(new DiskWatcher(this)) {
     setObjectName(QStringLiteral("documents"));
     connect(commands.mnuFNew, &QAction::triggered, this, &Documents::FileNew);
     connect(commands.mnuFOpen, &QAction::triggered, this, [this] { FileOpen(); });
@@ -33,7 +36,13 @@ Documents::Documents(AppContext &context, Workspace &workspace, Commands &comman
     connect(commands.mnuERedo, &QAction::triggered, this, &Documents::EditRedo);
     connect(commands.mnuEFind, &QAction::triggered, this, [this] { EditFind(false); });
     connect(commands.mnuEReplace, &QAction::triggered, this, [this] { EditFind(true); });
-    connect(&workspace, &Workspace::activeChanged, this, &Documents::followUndo);
+    connect(&workspace, &Workspace::activeChanged, this, [this](FrmEditor *active) {
+        followUndo(active);
+        if (active)
+            m_disk->check(active); // a page whose file changed is asked about when it comes up
+    });
+    connect(m_disk, &DiskWatcher::changedOnDisk, this, &Documents::pageChangedOnDisk);
+    connect(m_disk, &DiskWatcher::removedFromDisk, this, &Documents::pageRemovedFromDisk);
     workspace.addEditorAddOn(
         [](FrmEditor &window) { window.addBar(new FindBar(window.txtEditor())); });
 
@@ -74,4 +83,8 @@ FrmEditor *Documents::active() const {
 
 QList<FrmEditor *> Documents::windows() const {
     return m_workspace.windows();
+}
+
+FileStamp Documents::fileStampOf(FrmEditor *window) const {
+    return m_disk->stampOf(window);
 }

@@ -4,15 +4,19 @@
 #include <QObject>
 
 struct AppContext;
+struct FileStamp;
 class Commands;
+class DiskWatcher;
 class FrmEditor;
 class Procedure;
 class QWidget;
 class Workspace;
 
 // The document commands: making, opening, saving and closing pages, the recent files, the
-// clipboard, undo and find commands, on the windows of the workspace. Connects itself to the
-// File and Edit entries it owns, and gives every document window its find bar.
+// clipboard, undo and find commands, on the windows of the workspace, and what keeps the pages
+// safe from other programs (a page whose file another program changes is read again, or the
+// user is asked). Connects itself to the File and Edit entries it owns, and gives every
+// document window its find bar.
 class Documents : public QObject {
     Q_OBJECT
 public:
@@ -44,6 +48,12 @@ public:
     // Shows the recent files of the list on the File menu.
     void showRecentFiles();
 
+    // Reads target's file again into it, keeping the caret's line; false when it could not be
+    // read (the page then keeps its text and is marked changed).
+    bool ReloadFile(FrmEditor *target);
+    // The state of window's file when the page last read or wrote it.
+    FileStamp fileStampOf(FrmEditor *window) const;
+
     // The clipboard commands on the focused editing control of the active document.
     void EditCut();
     void EditCopy();
@@ -64,9 +74,13 @@ private:
     QWidget *editTarget() const;
     // Undo and Redo are on as the active editor can undo and redo.
     void followUndo(FrmEditor *active);
+    // Another program changed the file of a page, or removed it.
+    void pageChangedOnDisk(FrmEditor *window);
+    void pageRemovedFromDisk(FrmEditor *window);
 
     AppContext &m_context;
     Workspace &m_workspace;
     Commands &m_commands;
+    DiskWatcher *m_disk;
     QList<QMetaObject::Connection> m_undoFollowed;
 };

@@ -1,7 +1,9 @@
 // Opening, saving and closing pages, and the recent files.
+#include "core/documents/filestamp.h"
 #include "core/documents/pagefile.h"
 #include "core/shell/appcontext.h"
 #include "core/shell/procedure.h"
+#include "documents/diskwatcher.h"
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
 #include "documents/txteditor.h"
@@ -52,7 +54,8 @@ FrmEditor *Documents::OpenFile(const QString &path) {
             // The whole file is read once before anything is made, so that a file that
             // cannot be read is reported with no window left behind.
             PageFileReader reader;
-            if (!p.step([&] { reader.open(path); }))
+            FileStamp stamp; // the file as read, to tell later whether another program wrote it
+            if (!p.step([&] { stamp = openStamped(reader, path); }))
                 return nullptr;
             FrmEditor *window = newWindow(p);
             if (!window)
@@ -64,7 +67,7 @@ FrmEditor *Documents::OpenFile(const QString &path) {
             bool again = false;
             const bool read = p.step([&] {
                 if (again)
-                    reader.open(path);
+                    stamp = openStamped(reader, path);
                 again = true;
                 window->format = reader.format();
                 window->txtEditor()->loadText([&](QString &piece) { return reader.next(piece); },
@@ -77,6 +80,7 @@ FrmEditor *Documents::OpenFile(const QString &path) {
                 return nullptr;
             }
             window->IsDirty = false;
+            m_disk->track(window, path, stamp);
             if (m_context.recent.add(path))
                 showRecentFiles();
             return window;
@@ -125,9 +129,23 @@ bool Documents::gSaveAsFile(FrmEditor *target, const QString &path) {
     return runProcedure<bool>(
         m_context.services, QStringLiteral("gSaveAsFile"), false, [&](Procedure &p) {
             p.setVariables([&] { return pathVariable(path); });
+            if (m_disk->holdsOutsideChanges(target, path)) {
+                int answer = Answer::No;
+                p.step([&] {
+                    answer = m_context.services.messageBox(
+                        {QStringLiteral("'") + path +
+                             QStringLiteral("' has been changed by another program since it was "
+                                            "opened or saved here.\n\nSave over it? What the "
+                                            "other program wrote would be lost."),
+                         QStringLiteral("Tollivane"), Buttons::YesNo, BoxIcon::Warning});
+                });
+                if (answer != Answer::Yes)
+                    return false;
+            }
             // Ignore after a failed write goes on without marking the page saved: it is not.
             if (!p.step([&] { writePageFile(path, target->format, target->lines()); }))
                 return false;
+            m_disk->track(target, path, FileStamp::withDigestOf(path));
             target->setCaption(path);
             target->IsDirty = false;
             target->IsNew = false;

@@ -40,6 +40,8 @@ public:
     // Throws when the path is missing, is not a regular file, or cannot be read.
     void open(const QString &path);
     const PageFormat &format() const { return m_format; }
+    // The digest of the bytes open() read (a ContentDigest).
+    quint64 digest() const { return m_digest; }
 
     // Reads the page again from its start, a decoded piece per call; false at the end, or
     // when reading fails (finish() then throws).

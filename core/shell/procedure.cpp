@@ -52,6 +52,10 @@ ReportAnswer Procedure::answer(const Failure &failure) {
     throw ProgramEnded{};
 }
 
+bool procedureRunning() {
+    return g_depth > 0;
+}
+
 void runHandler(Services &services, const QString &title, const std::function<void()> &body) {
     try {
         body();

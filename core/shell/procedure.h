@@ -104,6 +104,9 @@ void runProcedure(Services &services, const QString &name, Body &&body,
         report, busyPointer);
 }
 
+// Whether a procedure is under way (work that notices things by itself waits until none is).
+bool procedureRunning();
+
 // The handlers of the main window's own controls: no busy pointer; a failing step shows its
 // description with OK and Cancel, titled with the handler's name, and ends the handler.
 void runHandler(Services &services, const QString &title, const std::function<void()> &body);

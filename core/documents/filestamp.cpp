@@ -1,0 +1,67 @@
+#include "core/documents/filestamp.h"
+
+#include "core/documents/pagefile.h"
+
+#include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+FileStamp FileStamp::of(const QString &path) {
+    FileStamp stamp;
+    struct stat info {};
+    // Anything but a regular file (a folder put in its place, say) is no page file.
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return stamp;
+    stamp.exists = true;
+    stamp.device = info.st_dev;
+    stamp.inode = info.st_ino;
+    stamp.size = info.st_size;
+    stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+    stamp.changedNs = qint64(info.st_ctim.tv_sec) * 1'000'000'000 + info.st_ctim.tv_nsec;
+    return stamp;
+}
+
+FileStamp FileStamp::withDigestOf(const QString &path) {
+    FileStamp stamp = of(path);
+    if (stamp.exists)
+        stamp.digest = fileDigest(path);
+    return stamp;
+}
+
+bool FileStamp::sameRecord(const FileStamp &other) const {
+    return exists == other.exists && device == other.device && inode == other.inode &&
+           size == other.size && modifiedNs == other.modifiedNs && changedNs == other.changedNs;
+}
+
+std::optional<quint64> fileDigest(const QString &path) {
+    // Opened without waiting and looked at before reading: a pipe put in the page's place
+    // would otherwise keep the program waiting for a writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info {};
+    QFile file;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    ContentDigest digest;
+    QByteArray buffer(PageFileReader::PieceBytes, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = file.read(buffer.data(), buffer.size());
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            return digest.value();
+        digest.add(QByteArrayView(buffer.constData(), n));
+    }
+}
+
+FileStamp openStamped(PageFileReader &reader, const QString &path) {
+    FileStamp stamp = FileStamp::of(path);
+    reader.open(path);
+    stamp.digest = reader.digest();
+    return stamp;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/documents/filestamp.h"
+
+#include <QFileSystemWatcher>
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QTimer>
+
+class FrmEditor;
+
+// Keeps an eye on the files of the open pages: each page's file is compared with what it was
+// when the page read or wrote it. The file system tells of changes (the file and its folder
+// are watched; a program that saves by writing a new file and renaming it over the old one
+// leaves a new file, which is watched in its turn), and a window's file is also looked at
+// whenever it is asked for (on activation) and when the program comes back to the front. A
+// change is only looked at once the writing has settled and no procedure or dialog is under
+// way.
+class DiskWatcher : public QObject {
+    Q_OBJECT
+public:
+    explicit DiskWatcher(QObject *parent = nullptr);
+
+    // window shows the page of path as it was when stamp was taken.
+    void track(FrmEditor *window, const QString &path, const FileStamp &stamp);
+    void untrack(FrmEditor *window);
+    // The file as window last read or wrote it; not there when it has no file.
+    FileStamp stampOf(FrmEditor *window) const;
+    // Whether writing window's page to path would lose what another program wrote there
+    // since: path is its file and holds other bytes than it read or wrote.
+    bool holdsOutsideChanges(FrmEditor *window, const QString &path) const;
+    // The user has seen that the file changed and keeps the page's text: the file as it is
+    // now is the one the page knows.
+    void acknowledge(FrmEditor *window);
+
+    // Looks at window's file now, or as soon as nothing is under way.
+    void check(FrmEditor *window);
+    // Looks at every file, once the writing has settled.
+    void checkAllLater();
+
+signals:
+    // window's file holds other bytes than the page read or wrote.
+    void changedOnDisk(FrmEditor *window);
+    // window's file is gone (deleted or moved away); told once until it is back.
+    void removedFromDisk(FrmEditor *window);
+
+private:
+    struct Entry {
+        QString path;
+        FileStamp stamp;
+        bool gone = false;
+    };
+    void checkAll();
+    void look(FrmEditor *window);
+    void watchAgain();
+    static bool busy();
+
+    QFileSystemWatcher m_watcher;
+    QTimer m_settle;
+    QHash<FrmEditor *, Entry> m_entries;
+    // Files the system said were written: their bytes are looked at even when size and times
+    // look the same (two writes within the clock's tick leave the same times).
+    QSet<QString> m_written;
+};
