@@ -2,6 +2,7 @@
 #include "app/qtservices.h"
 #include "app/startup.h"
 #include "core/documents/pathhelpers.h"
+#include "core/recovery/recoverystore.h"
 #include "core/shell/appcontext.h"
 #include "documents/documents.h"
 
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <csignal>
 #include <cstdio>
 
@@ -41,13 +43,23 @@ int main(int argc, char *argv[]) {
     const QString startFolder = QDir::currentPath();
     QtServices services;
     AppContext context(services);
-    MainWindow *window = Main(context);
+    // Changed pages are copied to the user's state folder every few seconds, so that a crash
+    // or a kill loses little; a normal end removes the copies, and so does Abort in an error
+    // report, with which the user chose to lose the pages.
+    RecoveryStore recoveryStore(RecoveryStore::defaultFolder());
+    recoveryStore.start();
+    services.setAtAbort([&recoveryStore] { recoveryStore.finish(); });
+    QPointer<MainWindow> window = Main(context);
     if (!window)
         return 1;
+    startRecovery(context, *window, recoveryStore);
     for (const QString &file : line.files) {
         const QString path = absolutePathFrom(file, startFolder);
         if (window->documents().OpenFile(path))
             qCInfo(lcStartup).noquote() << "opened page" << path;
     }
-    return app.exec();
+    const int result = app.exec();
+    delete window; // and with it whoever writes to the store
+    recoveryStore.finish();
+    return result;
 }

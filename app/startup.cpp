@@ -6,8 +6,10 @@
 #include "core/shell/procedure.h"
 #include "core/shell/twips.h"
 #include "core/tags/script.h"
+#include "dialogs/frmrecover.h"
 #include "documents/documentarea.h"
 #include "documents/documents.h"
+#include "documents/recovery.h"
 #include "documents/workspace.h"
 
 #include <QApplication>
@@ -46,4 +48,13 @@ MainWindow *Main(AppContext &context) {
             window->showMaximized();
             return window;
         });
+}
+
+Recovery *startRecovery(AppContext &context, MainWindow &window, RecoveryStore &store) {
+    auto *recovery = new Recovery(window.documents(), store, &window.documents());
+    const std::vector<RecoveredPage> pages = recovery->leftovers();
+    if (!pages.empty())
+        qCInfo(lcStartup).noquote() << "recovered pages offered:" << pages.size();
+    offerRecovery(context, *recovery, pages, &window);
+    return recovery;
 }

@@ -5,6 +5,7 @@
 
 struct AppContext;
 struct FileStamp;
+struct RecoveredPage;
 class Commands;
 class DiskWatcher;
 class FrmEditor;
@@ -51,6 +52,9 @@ public:
     // Reads target's file again into it, keeping the caret's line; false when it could not be
     // read (the page then keeps its text and is marked changed).
     bool ReloadFile(FrmEditor *target);
+    // A page that a crash left behind, in a new window, marked changed, with its file when it
+    // had one.
+    FrmEditor *RestorePage(const RecoveredPage &page);
     // The state of window's file when the page last read or wrote it.
     FileStamp fileStampOf(FrmEditor *window) const;
 

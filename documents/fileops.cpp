@@ -1,6 +1,7 @@
 // Opening, saving and closing pages, and the recent files.
 #include "core/documents/filestamp.h"
 #include "core/documents/pagefile.h"
+#include "core/recovery/recoverystore.h"
 #include "core/shell/appcontext.h"
 #include "core/shell/procedure.h"
 #include "documents/diskwatcher.h"
@@ -83,6 +84,30 @@ FrmEditor *Documents::OpenFile(const QString &path) {
             m_disk->track(window, path, stamp);
             if (m_context.recent.add(path))
                 showRecentFiles();
+            return window;
+        });
+}
+
+FrmEditor *Documents::RestorePage(const RecoveredPage &page) {
+    return runProcedure<FrmEditor *>(
+        m_context.services, QStringLiteral("RestorePage"), nullptr,
+        [&](Procedure &p) -> FrmEditor * {
+            FrmEditor *window = newWindow(p);
+            if (!window)
+                return nullptr;
+            window->IsNew = page.path.isEmpty();
+            window->setCaption(window->IsNew ? QStringLiteral("Tollivane:") + window->tag()
+                                             : page.path);
+            window->format = page.format;
+            m_workspace.show(window);
+            window->txtEditor()->loadText(page.text, page.format.lineEnd);
+            window->IsDirty = true;
+            if (!window->IsNew) {
+                // Compared with its file as the page last knew it: a file changed since then
+                // is asked about like any change by another program.
+                m_disk->track(window, page.path, page.stamp);
+                m_disk->check(window);
+            }
             return window;
         });
 }

@@ -226,14 +226,20 @@ QString TxtEditor::Text() const {
 }
 
 void TxtEditor::setText(const QString &text) {
+    loadText(text, std::nullopt);
+}
+
+void TxtEditor::loadText(const QString &text, std::optional<PageFormat::LineEnd> mainEnd) {
     bool given = false;
-    loadText([&](QString &piece) {
-        if (given)
-            return false;
-        piece = text;
-        given = true;
-        return true;
-    });
+    loadText(
+        [&](QString &piece) {
+            if (given)
+                return false;
+            piece = text;
+            given = true;
+            return true;
+        },
+        mainEnd);
 }
 
 void TxtEditor::loadText(const std::function<bool(QString &piece)> &next,

@@ -39,6 +39,8 @@ public:
     // every break is the page's own.
     void loadText(const std::function<bool(QString &piece)> &next,
                   std::optional<PageFormat::LineEnd> mainEnd = std::nullopt);
+    // The same with the text held whole.
+    void loadText(const QString &text, std::optional<PageFormat::LineEnd> mainEnd);
     // Each line of the text without its line break, in order, with the break that ends it
     // (mainEnd, the page's own style, for the last line and every line without one of its
     // own): Text without building it whole.

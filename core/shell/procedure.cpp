@@ -48,7 +48,7 @@ ReportAnswer Procedure::answer(const Failure &failure) {
     case ReportAnswer::Abort:
         break;
     }
-    m_services.endProgram();
+    m_services.abortProgram();
     throw ProgramEnded{};
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QDialog; // shown through the seam, never used by the core itself
@@ -68,4 +69,16 @@ public:
 
     // Ends the program at once: nothing is saved and no settings are written. Tests record it.
     virtual void endProgram() = 0;
+
+    // Abort in an error report: what the user chose to lose is not kept either (the recovery
+    // files of the run go), then the program ends at once.
+    void abortProgram() {
+        if (m_atAbort)
+            m_atAbort();
+        endProgram();
+    }
+    void setAtAbort(std::function<void()> work) { m_atAbort = std::move(work); }
+
+private:
+    std::function<void()> m_atAbort;
 };

@@ -67,7 +67,8 @@ check_program_starts() {
     chmod 700 "$home/run"
     printf '<HTML><BODY>An installed page</BODY></HTML>\r\n' >"$page"
     env -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" XDG_CONFIG_HOME="$home/config" \
-        XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/run" \
+        XDG_DATA_HOME="$home/data" XDG_STATE_HOME="$home/state" XDG_CACHE_HOME="$home/cache" \
+        XDG_RUNTIME_DIR="$home/run" \
         XDG_DATA_DIRS="$work/no-data-dirs" QT_QPA_PLATFORM=offscreen \
         QT_LOGGING_RULES="tollivane.startup=true" "$program" "$page" 2>"$log" &
     local pid=$! waited=0

@@ -1,0 +1,253 @@
+#include "core/recovery/recoverystore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace {
+// A recovery file: this line, the page's particulars as one line of JSON, then the text in
+// UTF-8 with each line's own break.
+const QByteArray Magic = QByteArrayLiteral("Tollivane recovery 1\n");
+const QString PageSuffix = QStringLiteral(".page");
+const QString LockSuffix = QStringLiteral(".lock");
+
+QByteArray lineBreak(PageFormat::LineEnd end) {
+    switch (end) {
+    case PageFormat::LineEnd::Lf:
+        return QByteArrayLiteral("\n");
+    case PageFormat::LineEnd::Cr:
+        return QByteArrayLiteral("\r");
+    case PageFormat::LineEnd::CrLf:
+        break;
+    }
+    return QByteArrayLiteral("\r\n");
+}
+
+// The format goes as its numbers, with its names beside them: a file from a build that
+// numbered them otherwise is known by the names and read with the format of a new page.
+QString formatName(const PageFormat &format) {
+    return encodingName(format) + QLatin1Char(' ') + lineEndName(format.lineEnd);
+}
+
+QJsonObject formatObject(const PageFormat &format) {
+    return {{QStringLiteral("encoding"), int(format.encoding)},
+            {QStringLiteral("byteOrderMark"), format.byteOrderMark},
+            {QStringLiteral("lineEnd"), int(format.lineEnd)},
+            {QStringLiteral("charset"), QString::fromLatin1(format.charset)},
+            {QStringLiteral("name"), formatName(format)}};
+}
+
+PageFormat formatFrom(const QJsonObject &object) {
+    PageFormat format;
+    format.encoding =
+        static_cast<PageFormat::Encoding>(object.value(QStringLiteral("encoding")).toInt());
+    format.byteOrderMark = object.value(QStringLiteral("byteOrderMark")).toBool();
+    format.lineEnd =
+        static_cast<PageFormat::LineEnd>(object.value(QStringLiteral("lineEnd")).toInt());
+    format.charset = object.value(QStringLiteral("charset")).toString().toLatin1();
+    if (formatName(format) != object.value(QStringLiteral("name")).toString())
+        return PageFormat();
+    return format;
+}
+
+// Times in nanoseconds and inode numbers do not fit a JSON number: they go as text.
+QJsonObject stampObject(const FileStamp &stamp) {
+    return {
+        {QStringLiteral("exists"), stamp.exists},
+        {QStringLiteral("device"), QString::number(stamp.device)},
+        {QStringLiteral("inode"), QString::number(stamp.inode)},
+        {QStringLiteral("size"), QString::number(stamp.size)},
+        {QStringLiteral("modified"), QString::number(stamp.modifiedNs)},
+        {QStringLiteral("changed"), QString::number(stamp.changedNs)},
+        {QStringLiteral("digest"), stamp.digest ? QString::number(*stamp.digest, 16) : QString()}};
+}
+
+FileStamp stampFrom(const QJsonObject &object) {
+    FileStamp stamp;
+    stamp.exists = object.value(QStringLiteral("exists")).toBool();
+    stamp.device = object.value(QStringLiteral("device")).toString().toULongLong();
+    stamp.inode = object.value(QStringLiteral("inode")).toString().toULongLong();
+    stamp.size = object.value(QStringLiteral("size")).toString().toLongLong();
+    stamp.modifiedNs = object.value(QStringLiteral("modified")).toString().toLongLong();
+    stamp.changedNs = object.value(QStringLiteral("changed")).toString().toLongLong();
+    bool read = false;
+    const quint64 digest = object.value(QStringLiteral("digest")).toString().toULongLong(&read, 16);
+    if (read)
+        stamp.digest = digest;
+    return stamp;
+}
+
+std::unique_ptr<QLockFile> lockFor(const QString &path) {
+    auto lock = std::make_unique<QLockFile>(path + LockSuffix);
+    // A lock is stale only when its program is gone, however long that program has run.
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
+bool privateFolder(const QString &path) {
+    if (!QDir().mkpath(path))
+        return false;
+    // The pages may be nobody else's business.
+    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+} // namespace
+
+RecoveryStore::RecoveryStore(QString folder) : m_folder(std::move(folder)) {}
+
+RecoveryStore::~RecoveryStore() {
+    // Without finish() this run counts as ended abnormally: its lock goes with it and its
+    // pages are offered at the next start.
+    keepLeftovers();
+}
+
+QString RecoveryStore::defaultFolder() {
+    // The user's state folder: what a program keeps between its runs that is neither the
+    // user's data nor settings. Only an absolute XDG_STATE_HOME counts.
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QDir::isAbsolutePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return state + QStringLiteral("/Tollivane/recovery");
+}
+
+QString RecoveryStore::runFolder() const {
+    return m_folder + QLatin1Char('/') + m_run;
+}
+
+QString RecoveryStore::fileOf(int key) const {
+    return runFolder() + QLatin1Char('/') + QString::number(key) + PageSuffix;
+}
+
+bool RecoveryStore::start() {
+    if (m_lock)
+        return true;
+    if (!privateFolder(m_folder))
+        return false;
+    // Unique among the runs: a process number comes back after a while, the time with it
+    // does not; the count tells apart stores of one process.
+    static int stores = 0;
+    m_run = QStringLiteral("%1-%2-%3")
+                .arg(QCoreApplication::applicationPid())
+                .arg(QDateTime::currentMSecsSinceEpoch())
+                .arg(++stores);
+    auto lock = lockFor(runFolder());
+    if (!lock->tryLock(0) || !privateFolder(runFolder()))
+        return false;
+    m_lock = std::move(lock);
+    return true;
+}
+
+QByteArray RecoveryStore::encode(const RecoveredPage &page, const LineSource &lines) {
+    const QJsonObject head{
+        {QStringLiteral("path"), page.path},
+        {QStringLiteral("format"), formatObject(page.format)},
+        {QStringLiteral("stamp"), stampObject(page.stamp)},
+        {QStringLiteral("kept"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
+    QByteArray bytes = Magic + QJsonDocument(head).toJson(QJsonDocument::Compact) + '\n';
+    // Each line's break goes in front of the next line: the last line has none.
+    bool first = true;
+    PageFormat::LineEnd before = page.format.lineEnd;
+    lines([&](QStringView line, PageFormat::LineEnd end) {
+        if (!first)
+            bytes += lineBreak(before);
+        bytes += line.toUtf8();
+        before = end;
+        first = false;
+    });
+    return bytes;
+}
+
+std::optional<RecoveredPage> RecoveryStore::decode(const QByteArray &bytes) {
+    if (!bytes.startsWith(Magic))
+        return std::nullopt;
+    const qsizetype headEnd = bytes.indexOf('\n', Magic.size());
+    if (headEnd < 0)
+        return std::nullopt;
+    QJsonParseError error{};
+    const QJsonDocument head =
+        QJsonDocument::fromJson(bytes.mid(Magic.size(), headEnd - Magic.size()), &error);
+    if (error.error != QJsonParseError::NoError || !head.isObject())
+        return std::nullopt;
+    const QJsonObject object = head.object();
+    RecoveredPage page;
+    page.path = object.value(QStringLiteral("path")).toString();
+    page.format = formatFrom(object.value(QStringLiteral("format")).toObject());
+    page.stamp = stampFrom(object.value(QStringLiteral("stamp")).toObject());
+    page.kept =
+        QDateTime::fromString(object.value(QStringLiteral("kept")).toString(), Qt::ISODateWithMs);
+    page.text = QString::fromUtf8(bytes.constData() + headEnd + 1, bytes.size() - headEnd - 1);
+    return page;
+}
+
+bool RecoveryStore::write(int key, const RecoveredPage &page, const LineSource &lines) {
+    if (!m_lock)
+        return false;
+    QSaveFile file(fileOf(key));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = encode(page, lines);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void RecoveryStore::remove(int key) {
+    if (m_lock)
+        QFile::remove(fileOf(key));
+}
+
+void RecoveryStore::finish() {
+    keepLeftovers();
+    if (!m_lock)
+        return;
+    QDir(runFolder()).removeRecursively();
+    m_lock->unlock();
+    m_lock.reset();
+}
+
+std::vector<RecoveredPage> RecoveryStore::leftovers() {
+    std::vector<RecoveredPage> pages;
+    const QDir folder(m_folder);
+    // A run is its folder and its lock file; either may be left without the other.
+    QStringList runs = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &lock : folder.entryList({QLatin1Char('*') + LockSuffix}, QDir::Files))
+        runs << lock.chopped(LockSuffix.size());
+    runs.removeDuplicates();
+    for (const QString &run : runs) {
+        if (run == m_run)
+            continue;
+        const QString path = folder.filePath(run);
+        auto lock = lockFor(path);
+        if (!lock->tryLock(0))
+            continue; // a program that runs now
+        const QDir runDir(path);
+        for (const QString &name : runDir.entryList({QLatin1Char('*') + PageSuffix}, QDir::Files)) {
+            QFile file(runDir.filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            if (std::optional<RecoveredPage> page = decode(file.readAll()))
+                pages.push_back(std::move(*page));
+        }
+        m_ended.push_back({path, std::move(lock)});
+    }
+    std::stable_sort(
+        pages.begin(), pages.end(),
+        [](const RecoveredPage &a, const RecoveredPage &b) { return a.kept < b.kept; });
+    return pages;
+}
+
+void RecoveryStore::discardLeftovers() {
+    for (Ended &ended : m_ended) {
+        QDir(ended.folder).removeRecursively();
+        ended.lock->unlock();
+    }
+    m_ended.clear();
+}
+
+void RecoveryStore::keepLeftovers() {
+    m_ended.clear(); // each lock lets go as it goes
+}

@@ -1,0 +1,296 @@
+// Crash recovery: copies of the changed pages while the program runs, the offer to restore
+// them at the next start, and a real run of the program killed with SIGKILL.
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "core/recovery/recoverystore.h"
+#include "documents/documentarea.h"
+#include "documents/recovery.h"
+#include "mainwindowfixture.h"
+#include "recoveryfiles.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <csignal>
+#include <sys/stat.h>
+
+namespace {
+RecoveredPage pageOf(const QString &folder, const QString &file) {
+    QFile in(QDir(folder).filePath(file));
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    return RecoveryStore::decode(in.readAll()).value_or(RecoveredPage());
+}
+} // namespace
+
+class TestRecovery : public MainWindowFixture {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void changedPagesAreKeptUntilSavedOrClosed();
+    void restoresTheTickedPagesAfterACrash();
+    void discardingOrPuttingOff_data();
+    void discardingOrPuttingOff();
+    void abortInAnErrorReportDiscardsThePages();
+    void survivesAKill();
+
+private:
+    QString folder() const { return m_state->filePath(QStringLiteral("recovery")); }
+    // The main window with recovery started as the program starts it, over where (or
+    // folder()).
+    Recovery *startWithRecovery(const QString &where = QString());
+    // What a run that was killed left: pages written by a store that never finished.
+    void leaveCrashedRun(const QList<std::pair<RecoveredPage, LineSource>> &pages);
+    // The user's answer to the recovery dialog: untick rows, then click button.
+    void answerRecovery(const QList<int> &untick, const QString &button);
+    // The number of pages that a start after this one would be offered.
+    std::size_t offeredNext();
+
+    std::optional<QTemporaryDir> m_state;
+    std::unique_ptr<RecoveryStore> m_store;
+    QStringList m_listed; // the recovery dialog's rows, as it showed them
+};
+
+void TestRecovery::init() {
+    prepare();
+    m_state.emplace();
+    m_listed.clear();
+}
+
+void TestRecovery::cleanup() {
+    tearDown(); // the windows first: they write to the store to the last
+    m_store.reset();
+    m_state.reset();
+}
+
+Recovery *TestRecovery::startWithRecovery(const QString &where) {
+    m_store = std::make_unique<RecoveryStore>(where.isEmpty() ? folder() : where);
+    if (!m_store->start())
+        return nullptr;
+    m_ui->setAtAbort([this] { m_store->finish(); });
+    start();
+    Recovery *recovery = startRecovery(*m_context, *m_window, *m_store);
+    recovery->setInterval(20);
+    return recovery;
+}
+
+void TestRecovery::leaveCrashedRun(const QList<std::pair<RecoveredPage, LineSource>> &pages) {
+    RecoveryStore crashed(folder());
+    QVERIFY(crashed.start());
+    int key = 0;
+    for (const auto &[page, lines] : pages)
+        QVERIFY(crashed.write(++key, page, lines));
+    // Gone without finish(): its lock goes, its pages stay.
+}
+
+void TestRecovery::answerRecovery(const QList<int> &untick, const QString &button) {
+    m_ui->dialogs << [this, untick, button](QDialog &dialog) {
+        auto *list = dialog.findChild<QListWidget *>(QStringLiteral("lstRecover"));
+        for (int i = 0; i < list->count(); ++i) {
+            m_listed << list->item(i)->text();
+            if (list->item(i)->checkState() != Qt::Checked)
+                m_listed.last() += QStringLiteral(" (unticked)");
+        }
+        list->setFocus();
+        for (const int row : untick) {
+            list->setCurrentRow(row);
+            QTest::keyClick(list, Qt::Key_Space);
+        }
+        if (button == QLatin1String("Esc"))
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            QTest::mouseClick(dialog.findChild<QPushButton *>(button), Qt::LeftButton);
+        return dialog.result();
+    };
+}
+
+std::size_t TestRecovery::offeredNext() {
+    RecoveryStore next(folder());
+    next.start();
+    const std::size_t offered = next.leftovers().size();
+    next.keepLeftovers();
+    next.finish();
+    return offered;
+}
+
+void TestRecovery::changedPagesAreKeptUntilSavedOrClosed() {
+    QVERIFY(startWithRecovery());
+    QVERIFY(m_ui->dialogs.isEmpty() && m_ui->unexpected.isEmpty()); // nothing to offer
+    const QString file = write(QStringLiteral("page.html"), "<P>old</P>\n");
+    FrmEditor *opened = documents().OpenFile(file);
+    FrmEditor *fresh = fileNew();
+    QTest::qWait(100);
+    QVERIFY(pageFiles(folder()).isEmpty()); // nothing changed yet
+
+    QTest::keyClicks(fresh->txtEditor(), QStringLiteral("new"));
+    QTRY_COMPARE(pageFiles(folder()).size(), 1);
+    QTRY_COMPARE(pageOf(folder(), pageFiles(folder())[0]).text, QStringLiteral("new"));
+    QTest::keyClicks(fresh->txtEditor(), QStringLiteral("er")); // the copy follows
+    QTRY_COMPARE(pageOf(folder(), pageFiles(folder())[0]).text, QStringLiteral("newer"));
+    QVERIFY(pageOf(folder(), pageFiles(folder())[0]).path.isEmpty());
+
+    opened->txtEditor()->setSelStart(3);
+    QTest::keyClicks(opened->txtEditor(), QStringLiteral("!"));
+    QTRY_COMPARE(pageFiles(folder()).size(), 2);
+    workspace().show(opened);
+    trigger("mnuFSave"); // saved: its copy goes
+    QTRY_COMPARE(pageFiles(folder()).size(), 1);
+    QCOMPARE(pageOf(folder(), pageFiles(folder())[0]).text, QStringLiteral("newer"));
+
+    m_ui->answers << Answer::No; // closed without saving: its copy goes too
+    fresh->close();
+    QTRY_VERIFY(pageFiles(folder()).isEmpty());
+    QCOMPARE(offeredNext(), std::size_t(0));
+}
+
+void TestRecovery::restoresTheTickedPagesAfterACrash() {
+    using E = PageFormat::LineEnd;
+    RecoveredPage saved;
+    saved.path = path(QStringLiteral("site/index.html")); // its folder is gone since
+    saved.format.lineEnd = E::Lf;
+    saved.format.encoding = PageFormat::Encoding::SingleByte;
+    saved.format.charset = "ISO-8859-2";
+    RecoveredPage fresh;
+    RecoveredPage unwanted;
+    unwanted.path = path(QStringLiteral("unwanted.html"));
+    leaveCrashedRun({{saved, linesOf({{QStringLiteral("one"), E::CrLf},
+                                      {QStringLiteral("\u0142\u00f3d\u017a"), E::Lf},
+                                      {QString(), E::Lf}})},
+                     {unwanted, linesOf({{QStringLiteral("no"), E::Lf}})},
+                     {fresh, linesOf({{QStringLiteral("<P>new</P>"), E::CrLf}})}});
+    answerRecovery({1}, QStringLiteral("cmdRestore"));
+    QVERIFY(startWithRecovery());
+    QCOMPARE(m_listed.size(), 3);
+    QVERIFY(m_listed.filter(saved.path).size() == 1);
+    QVERIFY(m_listed.filter(QStringLiteral("A new page")).size() == 1);
+    QVERIFY(m_listed.filter(QStringLiteral("unticked")).isEmpty()); // each ticked at first
+
+    const QList<FrmEditor *> windows = documents().windows();
+    QCOMPARE(windows.size(), 2);
+    FrmEditor *page = nullptr;
+    FrmEditor *newPage = nullptr;
+    for (FrmEditor *window : windows)
+        (window->IsNew ? newPage : page) = window;
+    QVERIFY(page && newPage);
+    QCOMPARE(page->caption(), saved.path);
+    QVERIFY(page->IsDirty);
+    QCOMPARE(page->windowTitle(), saved.path + QLatin1Char('*'));
+    QCOMPARE(page->txtEditor()->Text(), QStringLiteral("one\r\n\u0142\u00f3d\u017a\r\n"));
+    QCOMPARE(newPage->caption(), QStringLiteral("Tollivane:") + newPage->tag());
+    QVERIFY(newPage->IsDirty);
+    QCOMPARE(newPage->txtEditor()->Text(), QStringLiteral("<P>new</P>"));
+
+    // Safe in this run's copies at once; the old run's are gone, the unticked page with them.
+    QCOMPARE(pageFiles(folder()).size(), 2);
+    QCOMPARE(offeredNext(), std::size_t(0));
+
+    // Saved as it was: in its character set, each line's own break and the page's own style.
+    QVERIFY(QDir().mkpath(path(QStringLiteral("site"))));
+    QVERIFY(documents().FileSave(page));
+    QCOMPARE(bytesOf(saved.path), QByteArray("one\r\n\xB3\xF3\x64\xBC\n\n"));
+}
+
+void TestRecovery::discardingOrPuttingOff_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("offeredAgain");
+    QTest::newRow("Discard") << QStringLiteral("cmdDiscard") << 0;
+    QTest::newRow("closed: offered again next time") << QStringLiteral("Esc") << 1;
+}
+
+void TestRecovery::discardingOrPuttingOff() {
+    QFETCH(QString, button);
+    QFETCH(int, offeredAgain);
+    leaveCrashedRun(
+        {{RecoveredPage(), linesOf({{QStringLiteral("x"), PageFormat::LineEnd::CrLf}})}});
+    answerRecovery({}, button);
+    QVERIFY(startWithRecovery());
+    QCOMPARE(m_listed.size(), 1);
+    QVERIFY(documents().windows().isEmpty());
+    QCOMPARE(offeredNext(), std::size_t(offeredAgain));
+}
+
+void TestRecovery::abortInAnErrorReportDiscardsThePages() {
+    QVERIFY(startWithRecovery());
+    QTest::keyClicks(fileNew()->txtEditor(), QStringLiteral("lost on purpose"));
+    QTRY_COMPARE(pageFiles(folder()).size(), 1);
+    // A picture that cannot be read, and the user chooses Abort in the report.
+    m_context->settings.giDefaultImage = 0;
+    m_context->settings.gsImage = QStringLiteral("/no/such/picture.png");
+    m_ui->answers << Answer::Abort;
+    workspace().area()->SetPreference(*m_context);
+    QVERIFY(m_ui->ended);
+    QVERIFY(pageFiles(folder()).isEmpty());
+    QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(offeredNext(), std::size_t(0));
+}
+
+void TestRecovery::survivesAKill() {
+    // The real program, in a home of its own, with its start-up report on.
+    QTemporaryDir home;
+    QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("run"))));
+    QVERIFY(::chmod(QFile::encodeName(home.filePath(QStringLiteral("run"))), 0700) == 0);
+    const QString state = home.filePath(QStringLiteral("state"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), state);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tollivane.startup=true"));
+    const auto run = [&](QProcess &program, const QStringList &arguments, const char *awaited) {
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(TOLLIVANE_PROGRAM), arguments);
+        QVERIFY(program.waitForStarted());
+        QByteArray said; // a sanitizer build takes its time to start
+        QTRY_VERIFY_WITH_TIMEOUT((said += program.readAllStandardError()).contains(awaited),
+                                 120000);
+    };
+    const auto kill = [](QProcess &program) {
+        QVERIFY(::kill(pid_t(program.processId()), SIGKILL) == 0);
+        QVERIFY(program.waitForFinished());
+        QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    };
+
+    const QString page = write(QStringLiteral("page.html"), "<P>kept through a kill</P>\r\n");
+    QProcess first;
+    run(first, {page}, "opened page");
+    if (QTest::currentTestFailed())
+        return;
+    // Deleted under the program: the page is the only copy of its text now, changed, and
+    // kept in the state folder a few seconds later.
+    QVERIFY(QFile::remove(page));
+    const QString recovery = state + QStringLiteral("/Tollivane/recovery");
+    QTRY_COMPARE_WITH_TIMEOUT(pageFiles(recovery).size(), 1, 60000);
+    kill(first);
+    if (QTest::currentTestFailed())
+        return;
+    const RecoveredPage kept = pageOf(recovery, pageFiles(recovery)[0]);
+    QCOMPARE(kept.path, page);
+    QCOMPARE(kept.text, QStringLiteral("<P>kept through a kill</P>\r\n"));
+
+    // Started again, the program offers the page and waits for the answer ...
+    QProcess second;
+    run(second, {}, "recovered pages offered: 1");
+    if (QTest::currentTestFailed())
+        return;
+    kill(second);
+
+    // ... which is given here, to the same start-up on the same state folder.
+    answerRecovery({}, QStringLiteral("cmdRestore"));
+    QVERIFY(startWithRecovery(recovery));
+    QCOMPARE(m_listed.size(), 1);
+    FrmEditor *restored = documents().active();
+    QVERIFY(restored);
+    QCOMPARE(restored->caption(), page);
+    QVERIFY(restored->IsDirty);
+    QCOMPARE(restored->txtEditor()->Text(), QStringLiteral("<P>kept through a kill</P>\r\n"));
+    QVERIFY(documents().FileSave(restored));
+    QCOMPARE(bytesOf(page), QByteArray("<P>kept through a kill</P>\r\n\r\n"));
+}
+
+QTEST_MAIN(TestRecovery)
+#include "tst_recovery.moc"
