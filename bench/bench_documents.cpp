@@ -22,6 +22,8 @@
 #include <vector>
 
 namespace {
+using bench::median;
+using bench::report;
 using bench::resetPeak;
 using bench::statusKb;
 const auto cpuMs = bench::threadCpuMs;
@@ -55,15 +57,6 @@ qint64 writePage(const QString &path, qint64 bytes, Kind kind) {
             written += file.write(crlf);
     }
     return written;
-}
-
-double median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-void report(const char *what, double ms, double cpu, const char *goal) {
-    std::printf("%-48s %10.3f ms   (processor %.0f ms; goal %s)\n", what, ms, cpu, goal);
 }
 
 void reportMemory(const char *what, long kb, qint64 fileBytes) {

@@ -56,6 +56,33 @@ inline double threadCpuMs() {
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
+// The middle one of times.
+inline double median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+inline void report(const char *what, double ms, double cpu, const char *goal) {
+    std::printf("%-48s %10.3f ms   (processor %.0f ms; goal %s)\n", what, ms, cpu, goal);
+}
+
+// The medians of runs timings of work, each after an untimed prepare: elapsed and processor
+// time, in milliseconds.
+inline void reportMedian(const char *what, int runs, const std::function<void()> &prepare,
+                         const std::function<void()> &work, const char *goal) {
+    std::vector<double> elapsed, processor;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        const double cpu = threadCpuMs();
+        work();
+        processor.push_back(threadCpuMs() - cpu);
+        elapsed.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    report(what, median(elapsed), median(processor), goal);
+}
+
 // Processor time of the whole program (every thread), in milliseconds.
 inline double processCpuMs() {
     rusage usage{};

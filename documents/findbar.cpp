@@ -17,37 +17,59 @@ namespace {
 // after its first go on with it): a line's id is the number of its first block, and its text
 // is the page's text of all of them, so that a match may run across the place where a line is
 // cut. A column counts the line's characters, which are the blocks' characters one for one.
+//
+// A search walks line after line: the block of the line last reached is kept, so that each
+// step costs no more than reading the line (finding a block by its number, or asking a block
+// for its number, would search the whole document's tree every time).
 class EditorLines : public SearchLines {
 public:
-    explicit EditorLines(const TxtEditor &editor) : m_editor(editor), m_doc(*editor.document()) {}
+    explicit EditorLines(const TxtEditor &editor)
+        : m_doc(*editor.document()), m_first(m_doc.firstBlock()),
+          m_pieces(editor.anyLineInPieces()) {}
 
     int first() const override { return 0; }
-    int last() const override { return lineStart(m_doc.lastBlock()).blockNumber(); }
+    int last() const override {
+        QTextBlock block = m_doc.lastBlock();
+        int line = block.blockNumber();
+        while (goesOn(block)) {
+            block = block.previous();
+            --line;
+        }
+        return remember(line, block);
+    }
     int next(int line) const override {
-        const QTextBlock after = lineEnd(m_doc.findBlockByNumber(line)).next();
-        return after.isValid() ? after.blockNumber() : -1;
+        QTextBlock block = blockOf(line);
+        while (goesOn(block.next())) {
+            block = block.next();
+            ++line;
+        }
+        return block.next().isValid() ? remember(line + 1, block.next()) : -1;
     }
     int previous(int line) const override {
-        return line > 0 ? lineStart(m_doc.findBlockByNumber(line - 1)).blockNumber() : -1;
+        if (line <= 0)
+            return -1;
+        QTextBlock block = blockOf(line).previous();
+        --line;
+        while (goesOn(block)) {
+            block = block.previous();
+            --line;
+        }
+        return remember(line, block);
     }
     QString text(int line) const override {
-        QTextBlock block = m_doc.findBlockByNumber(line);
+        QTextBlock block = blockOf(line);
         QString text = Breaks::textOf(block);
-        for (block = block.next(); block.isValid() && m_editor.isContinuation(block);
-             block = block.next())
+        for (block = block.next(); goesOn(block); block = block.next())
             text += Breaks::textOf(block);
         return text;
     }
 
     // The document position of a column of a line.
     int position(int line, qsizetype column) const {
-        QTextBlock block = m_doc.findBlockByNumber(line);
-        while (column > block.length() - 1) {
-            const QTextBlock next = block.next();
-            if (!next.isValid() || !m_editor.isContinuation(next))
-                break;
+        QTextBlock block = blockOf(line);
+        while (column > block.length() - 1 && goesOn(block.next())) {
             column -= block.length() - 1;
-            block = next;
+            block = block.next();
         }
         return block.position() + int(column);
     }
@@ -55,27 +77,34 @@ public:
     std::pair<int, qsizetype> place(int position) const {
         QTextBlock block = m_doc.findBlock(position);
         qsizetype column = position - block.position();
-        while (m_editor.isContinuation(block) && block.previous().isValid()) {
+        while (goesOn(block)) {
             block = block.previous();
             column += block.length() - 1;
         }
-        return {block.blockNumber(), column};
+        return {remember(block.blockNumber(), block), column};
     }
 
 private:
-    QTextBlock lineStart(QTextBlock block) const {
-        while (m_editor.isContinuation(block) && block.previous().isValid())
-            block = block.previous();
-        return block;
+    // Whether block goes on with the line of the block before it (asked only when some line
+    // is cut: the answer reads the document's tree).
+    bool goesOn(const QTextBlock &block) const {
+        return m_pieces && block.isValid() && block != m_first &&
+               Breaks::kindBefore(block) == Breaks::Soft;
     }
-    QTextBlock lineEnd(QTextBlock block) const {
-        while (block.next().isValid() && m_editor.isContinuation(block.next()))
-            block = block.next();
-        return block;
+    QTextBlock blockOf(int line) const {
+        return line == m_line ? m_block : m_doc.findBlockByNumber(line);
+    }
+    int remember(int line, const QTextBlock &block) const {
+        m_line = line;
+        m_block = block;
+        return line;
     }
 
-    const TxtEditor &m_editor;
     const QTextDocument &m_doc;
+    const QTextBlock m_first;
+    const bool m_pieces;
+    mutable int m_line = -1;
+    mutable QTextBlock m_block;
 };
 
 QPushButton *barButton(const QString &name, const QString &text, const QString &tip) {

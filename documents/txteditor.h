@@ -61,6 +61,9 @@ public:
     // A block that goes on with the line of the block before it (a very long line is shown
     // as several blocks): it has no line number of its own.
     bool isContinuation(const QTextBlock &block) const;
+    // Whether any line is shown as several blocks: known without reading the page, unless
+    // blocks came or went since it was last asked.
+    bool anyLineInPieces() const { return m_breaks.anySoft(document()); }
 
     // Writes text (contract line breaks: CR LF, LF or CR) in place of cursor's selection as
     // the page's own breaks, in the format of the text it replaces; very long lines go in as
