@@ -32,10 +32,11 @@ frmRecover::frmRecover(AppContext &context, const std::vector<RecoveredPage> &pa
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
     }
+    // As tall as its pages, up to ten of them; more scroll.
     const int rows = qMin(int(pages.size()), 10);
-    m_lstRecover->setMinimumSize(fontMetrics().averageCharWidth() * 70,
-                                 m_lstRecover->sizeHintForRow(0) * rows +
-                                     2 * m_lstRecover->frameWidth() + 4);
+    m_lstRecover->setMinimumWidth(fontMetrics().averageCharWidth() * 70);
+    m_lstRecover->setFixedHeight(m_lstRecover->sizeHintForRow(0) * rows +
+                                 2 * m_lstRecover->frameWidth() + 4);
 
     QPushButton *cmdRestore =
         commandButton(QStringLiteral("cmdRestore"), QStringLiteral("&Restore"));

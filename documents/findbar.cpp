@@ -160,25 +160,32 @@ FindBar::FindBar(TxtEditor *editor, QWidget *parent)
         barButton(QStringLiteral("cmdFindClose"), QStringLiteral("\u00D7"), QStringLiteral("Esc"));
     cmdClose->setFlat(true);
 
+    // What to find and what to put in its place above each other, each with its buttons; the
+    // options and what the search found below them, so that a narrow window shows it all.
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(4, 2, 4, 2);
     grid->setVerticalSpacing(2);
     grid->addWidget(m_txtFind, 0, 0);
     grid->addWidget(cmdPrevious, 0, 1);
     grid->addWidget(cmdNext, 0, 2);
+    grid->addWidget(cmdClose, 0, 3);
+    grid->addWidget(m_txtReplace, 1, 0);
+    grid->addWidget(cmdReplace, 1, 1);
+    grid->addWidget(cmdReplaceAll, 1, 2);
     auto *options = new QHBoxLayout;
     options->addWidget(m_chkMatchCase);
     options->addWidget(m_chkWholeWord);
     options->addWidget(m_chkRegularExpression);
+    options->addSpacing(fontMetrics().averageCharWidth() * 2);
     options->addWidget(m_lblStatus);
+    options->addSpacing(fontMetrics().averageCharWidth() * 2);
     options->addWidget(m_lblNote, 1);
-    grid->addLayout(options, 0, 3);
-    grid->addWidget(cmdClose, 0, 4);
-    grid->addWidget(m_txtReplace, 1, 0);
-    grid->addWidget(cmdReplace, 1, 1);
-    grid->addWidget(cmdReplaceAll, 1, 2);
+    grid->addLayout(options, 2, 0, 1, 4);
     grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(3, 2);
+    for (QLineEdit *edit : {m_txtFind, m_txtReplace})
+        edit->setMinimumWidth(fontMetrics().averageCharWidth() * 10);
+    // A long note is cut rather than widen the window.
+    m_lblNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_replaceRow = {m_txtReplace, cmdReplace, cmdReplaceAll};
     // Tab goes from what to find to what to put in its place, then to the buttons.
     QWidget *order[] = {m_txtFind,      m_txtReplace,   cmdNext,
