@@ -137,6 +137,16 @@ TxtEditor::TxtEditor(QWidget *parent) : QPlainTextEdit(parent) {
 void TxtEditor::onContentsChange(int position, int, int added) {
     if (m_loading)
         return;
+    if (m_ownEdits > 0) {
+        // Said by the edit itself; looking would cost a pass over every line between its
+        // ends (all of a long selection that got tags at both ends).
+        m_blockCount = document()->blockCount();
+        m_breaks.noteBlocksChanged();
+        if (m_ownSpecial)
+            m_breaks.noteSpecial();
+        m_ownSpecial = false;
+        return;
+    }
     const int blocks = document()->blockCount();
     if (blocks != m_blockCount) {
         m_blockCount = blocks;
@@ -303,11 +313,14 @@ void TxtEditor::forEachLine(PageFormat::LineEnd mainEnd, const LineSink &take) c
 void TxtEditor::insertText(QTextCursor &cursor, QStringView text) const {
     // The format of the text it replaces or joins (a font set for a snippet included).
     const QTextCharFormat format = Breaks::plain(cursor.charFormat());
+    ++m_ownEdits;
     cursor.beginEditBlock();
     cursor.removeSelectedText();
     qsizetype lineLength = 0;
-    insertLines(cursor, text, format, std::nullopt, lineLength);
+    if (insertLines(cursor, text, format, std::nullopt, lineLength))
+        m_ownSpecial = true;
     cursor.endEditBlock();
+    --m_ownEdits;
 }
 
 QString TxtEditor::SelText() const {
@@ -339,6 +352,7 @@ void TxtEditor::wrapSelection(const QString &before, const QString &after) {
     QTextCursor cursor = textCursor();
     const int start = cursor.selectionStart();
     const int end = cursor.selectionEnd();
+    ++m_ownEdits; // the change is announced when the outer edit block ends
     cursor.beginEditBlock();
     cursor.setPosition(end);
     insertText(cursor, after);
@@ -346,6 +360,7 @@ void TxtEditor::wrapSelection(const QString &before, const QString &after) {
     insertText(cursor, before);
     const int caret = end + (cursor.position() - start);
     cursor.endEditBlock();
+    --m_ownEdits;
     cursor.setPosition(caret);
     setTextCursor(cursor);
 }

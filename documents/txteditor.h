@@ -111,6 +111,10 @@ private:
     Breaks::Census m_breaks;
     int m_blockCount = 1;
     bool m_loading = false;
+    // Edits of this editor's own that are under way: they tell the census what separators
+    // they wrote, so the change they announce need not be looked through.
+    mutable int m_ownEdits = 0;
+    mutable bool m_ownSpecial = false; // one of them wrote a separator other than the main
 
     std::function<bool(const QKeySequence &)> m_isMenuShortcut;
     std::function<bool(const QMimeData *)> m_takesDrop;
