@@ -290,16 +290,9 @@ private:
         while (i < end) {
             const char16_t c = s[i];
             if (code == BlockComment) {
-                const int start = i;
-                while (i < end && !(s[i] == '*' && i + 1 < end && s[i + 1] == '/'))
-                    ++i;
-                if (i < end) {
-                    i += 2;
-                    code = Plain;
-                }
-                mark(start, i, SpanKind::ScriptComment);
+                blockComment(end, SpanKind::ScriptComment);
             } else if (code != Plain) {
-                scriptString(end);
+                quoted(end, SpanKind::ScriptString);
             } else if (c == '/' && i + 1 < end && s[i + 1] == '/') {
                 mark(i, end, SpanKind::ScriptComment);
                 i = end;
@@ -326,7 +319,19 @@ private:
             }
         }
     }
-    void scriptString(int end) {
+    // The rest of a /* comment, to its end or the end of the range.
+    void blockComment(int end, SpanKind kind) {
+        const int start = i;
+        while (i < end && !(s[i] == '*' && i + 1 < end && s[i + 1] == '/'))
+            ++i;
+        if (i < end) {
+            i += 2;
+            code = Plain;
+        }
+        mark(start, i, kind);
+    }
+    // The rest of a string opened by the quote that code names, escapes stepped over.
+    void quoted(int end, SpanKind kind) {
         const char16_t quote = code == StringDq ? '"' : code == StringSq ? '\'' : '`';
         const int start = i;
         while (i < end && s[i] != quote)
@@ -337,33 +342,16 @@ private:
         } else {
             i = end;
         }
-        mark(start, i, SpanKind::ScriptString);
+        mark(start, i, kind);
     }
 
     void style(int end) {
         while (i < end) {
             const char16_t c = s[i];
             if (code == BlockComment) {
-                const int start = i;
-                while (i < end && !(s[i] == '*' && i + 1 < end && s[i + 1] == '/'))
-                    ++i;
-                if (i < end) {
-                    i += 2;
-                    code = Plain;
-                }
-                mark(start, i, SpanKind::StyleComment);
+                blockComment(end, SpanKind::StyleComment);
             } else if (code == StringDq || code == StringSq) {
-                const char16_t quote = code == StringDq ? '"' : '\'';
-                const int start = i;
-                while (i < end && s[i] != quote)
-                    i += s[i] == '\\' ? 2 : 1;
-                if (i < end) {
-                    ++i;
-                    code = Plain;
-                } else {
-                    i = end;
-                }
-                mark(start, i, SpanKind::StyleString);
+                quoted(end, SpanKind::StyleString);
             } else if (c == '/' && i + 1 < end && s[i + 1] == '*') {
                 mark(i, i + 2, SpanKind::StyleComment);
                 i += 2;
