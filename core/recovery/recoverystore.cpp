@@ -14,18 +14,6 @@ const QByteArray Magic = QByteArrayLiteral("Tollivane recovery 1\n");
 const QString PageSuffix = QStringLiteral(".page");
 const QString LockSuffix = QStringLiteral(".lock");
 
-QByteArray lineBreak(PageFormat::LineEnd end) {
-    switch (end) {
-    case PageFormat::LineEnd::Lf:
-        return QByteArrayLiteral("\n");
-    case PageFormat::LineEnd::Cr:
-        return QByteArrayLiteral("\r");
-    case PageFormat::LineEnd::CrLf:
-        break;
-    }
-    return QByteArrayLiteral("\r\n");
-}
-
 // The format goes as its numbers, with its names beside them: a file from a build that
 // numbered them otherwise is known by the names and read with the format of a new page.
 QString formatName(const PageFormat &format) {
@@ -146,16 +134,15 @@ QByteArray RecoveryStore::encode(const RecoveredPage &page, const LineSource &li
         {QStringLiteral("stamp"), stampObject(page.stamp)},
         {QStringLiteral("kept"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
     QByteArray bytes = Magic + QJsonDocument(head).toJson(QJsonDocument::Compact) + '\n';
-    // Each line's break goes in front of the next line: the last line has none.
-    bool first = true;
-    PageFormat::LineEnd before = page.format.lineEnd;
+    // The text in UTF-8 without a mark, each line with its own break; the last line has none
+    // (saving adds it), so the break written after it is taken off again.
+    PageEncoder utf8{PageFormat{}};
+    qsizetype lastBreak = 0;
     lines([&](QStringView line, PageFormat::LineEnd end) {
-        if (!first)
-            bytes += lineBreak(before);
-        bytes += line.toUtf8();
-        before = end;
-        first = false;
+        utf8.addLine(bytes, line, end);
+        lastBreak = end == PageFormat::LineEnd::CrLf ? 2 : 1;
     });
+    bytes.chop(lastBreak);
     return bytes;
 }
 
