@@ -1,15 +1,11 @@
 // Opening and saving a 10 MB page through the document commands, and the memory it takes.
 // Run: ./dev bench. Times are the median of several runs, in milliseconds; memory is the
 // peak resident size above the program with no document open, from the first run.
-#include "app/mainwindow.h"
-#include "app/startup.h"
 #include "benchutil.h"
-#include "core/shell/appcontext.h"
+#include "benchwindow.h"
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
 #include "documents/txteditor.h"
-#include "scriptedservices.h"
-#include "testenv.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -119,13 +115,8 @@ void measure(Documents &documents, const QString &page, Kind kind, const char *n
 int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
-    TestSettings settings;
-    ScriptedServices ui;
-    AppContext context(ui);
-    MainWindow *window = Main(context);
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    (void)QTest::qWaitForWindowExposed(window);
-    Documents &documents = window->documents();
+    bench::MainWindowRun run;
+    Documents &documents = run.window->documents();
 
     QTemporaryDir dir;
     const QString page = dir.filePath(QStringLiteral("page.html"));
@@ -133,6 +124,5 @@ int main(int argc, char *argv[]) {
                                      std::pair{Kind::Mixed, "10 MB page, mixed line ends"},
                                      std::pair{Kind::Utf16, "10 MB UTF-16 page"}})
         measure(documents, page, kind, name);
-    delete window;
     return 0;
 }

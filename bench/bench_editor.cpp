@@ -2,15 +2,11 @@
 // opened in the main window with highlighting, keystrokes in it, and the processor time of
 // the idle window). Run: ./dev bench
 // Prints one line per measurement: the median of several runs, in milliseconds.
-#include "app/mainwindow.h"
-#include "app/startup.h"
 #include "benchutil.h"
-#include "core/shell/appcontext.h"
+#include "benchwindow.h"
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
 #include "documents/txteditor.h"
-#include "scriptedservices.h"
-#include "testenv.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -132,29 +128,21 @@ int main(int argc, char *argv[]) {
     QElapsedTimer launch;
     launch.start();
     QApplication app(argc, argv);
-    TestSettings settings;
-    ScriptedServices ui;
-    AppContext context(ui);
-    MainWindow *window = Main(context);
-    (void)QTest::qWaitForWindowExposed(window);
-    report("launch to shown main window", launch.nsecsElapsed() / 1e6, "same range as before");
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    idle("idle processor time over 5 s, no page open", "for comparison");
-
     {
+        bench::MainWindowRun run;
+        report("launch to shown main window", launch.nsecsElapsed() / 1e6, "same range as before");
+        idle("idle processor time over 5 s, no page open", "for comparison");
+        Documents &documents = run.window->documents();
         QTemporaryDir dir;
         const QString multi = dir.filePath(QStringLiteral("page10m.html"));
         writeFile(multi, page(10 * 1024 * 1024));
-        openAndType(window->documents(), multi, "10 MB page", 40, "under 250 ms", "under 2 ms",
-                    true);
+        openAndType(documents, multi, "10 MB page", 40, "under 250 ms", "under 2 ms", true);
         // A minified page: 5 MB on one line.
         const QString single = dir.filePath(QStringLiteral("line5m.html"));
         writeFile(single,
                   page(5 * 1024 * 1024).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')));
-        openAndType(window->documents(), single, "5 MB on one line", 3, "under 1 s", "under 16 ms",
-                    false);
+        openAndType(documents, single, "5 MB on one line", 3, "under 1 s", "under 16 ms", false);
     }
-    delete window;
 
     const QString text = page(10 * 1024 * 1024);
     TxtEditor editor;

@@ -2,16 +2,12 @@
 // 10 MB page: finding the only match, on the last line, from the start, and replacing 100,000
 // matches at once, each until shown. Run: ./dev bench
 // Prints one line per measurement: the median of several runs, elapsed and processor time.
-#include "app/mainwindow.h"
-#include "app/startup.h"
 #include "benchutil.h"
-#include "core/shell/appcontext.h"
+#include "benchwindow.h"
 #include "documents/documents.h"
 #include "documents/findbar.h"
 #include "documents/frmeditor.h"
 #include "documents/txteditor.h"
-#include "scriptedservices.h"
-#include "testenv.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -37,12 +33,8 @@ QString pageWith(qsizetype bytes, int matches) {
 int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
-    TestSettings settings;
-    ScriptedServices ui;
-    AppContext context(ui);
-    MainWindow *window = Main(context);
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    (void)QTest::qWaitForWindowExposed(window);
+    bench::MainWindowRun run;
+    MainWindow *window = run.window.get();
 
     constexpr int Matches = 100'000;
     const QString text = pageWith(10 * 1024 * 1024, Matches);
@@ -85,6 +77,5 @@ int main(int argc, char *argv[]) {
         "under 1 s");
 
     page->IsDirty = false;
-    delete window;
     return 0;
 }
