@@ -7,11 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-FileStamp FileStamp::of(const QString &path) {
+namespace {
+FileStamp stampOf(const struct stat &info) {
     FileStamp stamp;
-    struct stat info {};
     // Anything but a regular file (a folder put in its place, say) is no page file.
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (!S_ISREG(info.st_mode))
         return stamp;
     stamp.exists = true;
     stamp.device = info.st_dev;
@@ -20,6 +20,17 @@ FileStamp FileStamp::of(const QString &path) {
     stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
     stamp.changedNs = qint64(info.st_ctim.tv_sec) * 1'000'000'000 + info.st_ctim.tv_nsec;
     return stamp;
+}
+} // namespace
+
+FileStamp FileStamp::of(const QString &path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? stampOf(info) : FileStamp();
+}
+
+FileStamp FileStamp::ofOpen(int fd) {
+    struct stat info {};
+    return fd >= 0 && ::fstat(fd, &info) == 0 ? stampOf(info) : FileStamp();
 }
 
 FileStamp FileStamp::withDigestOf(const QString &path) {
@@ -60,8 +71,8 @@ std::optional<quint64> fileDigest(const QString &path) {
 }
 
 FileStamp openStamped(PageFileReader &reader, const QString &path) {
-    FileStamp stamp = FileStamp::of(path);
     reader.open(path);
+    FileStamp stamp = reader.stampAtOpen();
     stamp.digest = reader.digest();
     return stamp;
 }

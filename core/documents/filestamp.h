@@ -23,6 +23,8 @@ struct FileStamp {
 
     // The file system's record of path, without reading the file.
     static FileStamp of(const QString &path);
+    // The same of an open file.
+    static FileStamp ofOpen(int fd);
     // The same, and the digest of its bytes (read through once).
     static FileStamp withDigestOf(const QString &path);
 
@@ -34,6 +36,6 @@ struct FileStamp {
 std::optional<quint64> fileDigest(const QString &path);
 
 // Opens path with reader (which reads it through once) and returns the file's stamp: its
-// record taken just before, so that a write meanwhile shows as a change later, and the digest
-// of the bytes read. Throws as the reader does.
+// record taken when it was opened, before it was read, so that a write meanwhile shows as a
+// change later, and the digest of the bytes read. Throws as the reader does.
 FileStamp openStamped(PageFileReader &reader, const QString &path);

@@ -30,15 +30,6 @@ int systemErrorOf(const QFileDevice &file, int errnoNow) {
     return errnoNow;
 }
 
-// What tells one state of an open file from another: a write to it moves the change time
-// even where the writer puts the modification time back.
-FileState stateOf(int fd) {
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0)
-        return {};
-    return {qint64(st.st_size), st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ctim.tv_sec,
-            st.st_ctim.tv_nsec};
-}
 } // namespace
 
 void ContentDigest::add(QByteArrayView bytes) {
@@ -87,7 +78,7 @@ void PageFileReader::open(const QString &path) {
     m_file.setFileName(path);
     if (!m_file.open(QIODevice::ReadOnly))
         throw fileFailure(path, m_file.errorString(), systemErrorOf(m_file, errno));
-    m_state = stateOf(m_file.handle());
+    m_state = FileStamp::ofOpen(m_file.handle());
     ContentDigest digest;
     PageScanner scanner;
     QByteArray buffer(PieceBytes, Qt::Uninitialized);
@@ -144,7 +135,8 @@ void PageFileReader::finish() {
     // Another program wrote to the page between or during the two readings: what was read
     // may be a mix of its old and its new text.
     if (m_check.size() != m_size || !(m_check.format() == m_format) ||
-        m_checkDigest.value() != m_digest || !(stateOf(m_file.handle()) == m_state))
+        m_checkDigest.value() != m_digest ||
+        !FileStamp::ofOpen(m_file.handle()).sameRecord(m_state))
         throw fileFailure(m_path, QStringLiteral("the file changed while it was read"), 0);
     m_file.close();
 }

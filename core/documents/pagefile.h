@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/filestamp.h"
 #include "core/documents/pagetext.h"
 
 #include <QFile>
@@ -23,13 +24,6 @@ private:
     int m_held = 0; // bytes in m_word
 };
 
-// The size and times of an open file.
-struct FileState {
-    qint64 size = -1;
-    qint64 mtimeSec = 0, mtimeNsec = 0, ctimeSec = 0, ctimeNsec = 0;
-    bool operator==(const FileState &) const = default;
-};
-
 // Reads a page in two passes: open() reads it through once to find its format (so that a file
 // that cannot be read is refused before anything is made for it), next() reads it again,
 // decoded, a piece at a time, so that the file is never held whole in memory.
@@ -42,6 +36,8 @@ public:
     const PageFormat &format() const { return m_format; }
     // The digest of the bytes open() read (a ContentDigest).
     quint64 digest() const { return m_digest; }
+    // The file system's record of the file when it was opened (no digest).
+    const FileStamp &stampAtOpen() const { return m_state; }
 
     // Reads the page again from its start, a decoded piece per call; false at the end, or
     // when reading fails (finish() then throws).
@@ -58,7 +54,7 @@ private:
     bool m_rereading = false;
     bool m_failed = false;
     bool m_done = false;
-    FileState m_state; // when the file was opened
+    FileStamp m_state; // when the file was opened
     quint64 m_digest = 0;
     PageScanner m_check;
     ContentDigest m_checkDigest;
