@@ -1,4 +1,4 @@
-#include "app/mainwindow.h"
+#include "app/frmmain.h"
 #include "app/qtservices.h"
 #include "app/startup.h"
 #include "core/documents/pathhelpers.h"
@@ -49,7 +49,7 @@ int main(int argc, char *argv[]) {
     RecoveryStore recoveryStore(RecoveryStore::defaultFolder());
     recoveryStore.start();
     services.setAtAbort([&recoveryStore] { recoveryStore.finish(); });
-    QPointer<MainWindow> window = Main(context);
+    QPointer<frmMain> window = Main(context);
     if (!window)
         return 1;
     startRecovery(context, *window, recoveryStore);

@@ -1,6 +1,6 @@
 // The main window's panels, placed in twips, and their handlers: the resize of the top panel,
 // the file panel's separator and the tab strip.
-#include "app/mainwindow.h"
+#include "app/frmmain.h"
 #include "browser/filepanel.h"
 #include "core/shell/appcontext.h"
 #include "core/shell/buttontables.h"
@@ -56,7 +56,7 @@ QString pictureFile(const QString &key) {
 }
 } // namespace
 
-void MainWindow::buildPanels() {
+void frmMain::buildPanels() {
     for (const QString &key : imageKeys())
         m_imgIcon.insert(key, inkIcon(pictureFile(key)));
 
@@ -125,10 +125,10 @@ void MainWindow::buildPanels() {
         status->addWidget(panel, text[0] == 'T' ? 0 : 1);
     }
 
-    connect(m_tabTool, &QTabBar::currentChanged, this, &MainWindow::tabTool_Click);
+    connect(m_tabTool, &QTabBar::currentChanged, this, &frmMain::tabTool_Click);
 }
 
-void MainWindow::LoadImage(QToolBar *toolbar) {
+void frmMain::LoadImage(QToolBar *toolbar) {
     runProcedure(m_context.services, QStringLiteral("LoadImage"), [&](Procedure &p) {
         QString sKey;
         p.setVariables([&] { return QStringList{QStringLiteral("sKey"), sKey}; });
@@ -146,20 +146,20 @@ void MainWindow::LoadImage(QToolBar *toolbar) {
     });
 }
 
-double MainWindow::twipsWidth() const {
+double frmMain::twipsWidth() const {
     return m_topPanel->toTwips(frameGeometry().width());
 }
 
-int MainWindow::filePanelWidth() const {
+int frmMain::filePanelWidth() const {
     return m_filePanel->panelWidth();
 }
 
-void MainWindow::resizeEvent(QResizeEvent *event) {
+void frmMain::resizeEvent(QResizeEvent *event) {
     QMainWindow::resizeEvent(event);
     MDIForm_Resize();
 }
 
-void MainWindow::MDIForm_Resize() {
+void frmMain::MDIForm_Resize() {
     runHandler(m_context.services, QStringLiteral("MDIForm_Resize"), [&] {
         const MainLayout::TopPanel p = MainLayout::topPanel(twipsWidth());
         m_topPanel->setWidth(m_fraSep[0], p.separatorWidth);
@@ -169,7 +169,7 @@ void MainWindow::MDIForm_Resize() {
     });
 }
 
-void MainWindow::MoveSeperator(double sWidth) {
+void frmMain::MoveSeperator(double sWidth) {
     runHandler(m_context.services, QStringLiteral("MoveSeperator"), [&] {
         // The row the panel shares with the separator, the documents and the right panel.
         const double row = m_topPanel->toTwips(centralWidget()->width());
@@ -180,7 +180,7 @@ void MainWindow::MoveSeperator(double sWidth) {
     });
 }
 
-void MainWindow::tabTool_Click(int index) {
+void frmMain::tabTool_Click(int index) {
     runHandler(m_context.services, QStringLiteral("tabTool_Click"), [&] {
         const MainLayout::TabSwitch s =
             MainLayout::tabClick(giToolBar, index + 1, m_tabTool->tabData(index).toString());

@@ -1,12 +1,12 @@
 #include "app/startup.h"
 
-#include "app/mainwindow.h"
+#include "app/frmmain.h"
 #include "core/shell/appcontext.h"
 #include "core/shell/datafolder.h"
 #include "core/shell/procedure.h"
 #include "core/shell/twips.h"
 #include "core/tags/script.h"
-#include "dialogs/frmrecover.h"
+#include "dialogs/recoverdialog.h"
 #include "documents/documentarea.h"
 #include "documents/documents.h"
 #include "documents/recovery.h"
@@ -19,8 +19,8 @@
 
 Q_LOGGING_CATEGORY(lcStartup, "tollivane.startup", QtWarningMsg)
 
-MainWindow *Main(AppContext &context) {
-    return runProcedure<MainWindow *>(
+frmMain *Main(AppContext &context) {
+    return runProcedure<frmMain *>(
         context.services, QStringLiteral("Main"), nullptr, [&](Procedure &p) {
             SettingsRecord &s = context.settings;
             // The data are found where the tag file is: beside the program in a build or a
@@ -41,7 +41,7 @@ MainWindow *Main(AppContext &context) {
                 QSettings store;
                 GetRegistry(context.services, store, s, context.recent);
             });
-            auto *window = new MainWindow(context);
+            auto *window = new frmMain(context);
             window->setAttribute(Qt::WA_DeleteOnClose);
             p.step([&] { window->documents().showRecentFiles(); });
             p.step([&] { window->workspace().area()->SetPreference(context); });
@@ -50,7 +50,7 @@ MainWindow *Main(AppContext &context) {
         });
 }
 
-Recovery *startRecovery(AppContext &context, MainWindow &window, RecoveryStore &store) {
+Recovery *startRecovery(AppContext &context, frmMain &window, RecoveryStore &store) {
     auto *recovery = new Recovery(window.documents(), store, &window.documents());
     const std::vector<RecoveredPage> pages = recovery->leftovers();
     if (!pages.empty())

@@ -3,7 +3,7 @@
 #include <QLoggingCategory>
 
 struct AppContext;
-class MainWindow;
+class frmMain;
 class Recovery;
 class RecoveryStore;
 
@@ -13,8 +13,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcStartup)
 
 // Start-up: the program's data folder and the screen size, the settings, the main window with its
 // contents, the recent files and the background; the window is shown maximised.
-MainWindow *Main(AppContext &context);
+frmMain *Main(AppContext &context);
 
 // Keeps a copy of each changed page in store from now on, and offers the pages that ended runs
 // left there. The store must outlive the window.
-Recovery *startRecovery(AppContext &context, MainWindow &window, RecoveryStore &store);
+Recovery *startRecovery(AppContext &context, frmMain &window, RecoveryStore &store);

@@ -5,7 +5,7 @@
 #include "core/shell/procedure.h"
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
-#include "documents/txteditor.h"
+#include "documents/pageeditor.h"
 #include "shell/commands.h"
 
 #include <QAction>
@@ -18,7 +18,7 @@ TestPage::TestPage(AppContext &context, Documents &documents, Commands &commands
                    QPushButton *cmdTest, QObject *parent)
     : QObject(parent), m_context(context), m_documents(documents), m_commands(commands) {
     setObjectName(QStringLiteral("testPage"));
-    connect(commands.mnuTTest, &QAction::triggered, this, &TestPage::gTestPage);
+    connect(commands.action("mnuTTest"), &QAction::triggered, this, &TestPage::gTestPage);
     connect(cmdTest, &QPushButton::clicked, this, [this] {
         if (m_commands.documentActive())
             gTestPage();
@@ -27,7 +27,7 @@ TestPage::TestPage(AppContext &context, Documents &documents, Commands &commands
 
 void TestPage::gTestPage() {
     runProcedure(m_context.services, QStringLiteral("gTestPage"), [&](Procedure &p) {
-        FrmEditor *page = m_documents.active();
+        frmEditor *page = m_documents.active();
         if (!page || (page->IsNew && !page->IsDirty))
             return; // nothing written yet: nothing to test
         if (page->IsDirty) {
@@ -35,9 +35,10 @@ void TestPage::gTestPage() {
                 if (!m_documents.FileSave(page))
                     return;
             } else {
-                const int answer = m_documents.giSaveChangeMessage(page->caption());
-                if (answer == Answer::Cancel ||
-                    (answer == Answer::Yes && !m_documents.FileSave(page)))
+                const Documents::SaveChange answer =
+                    m_documents.giSaveChangeMessage(page->caption());
+                if (answer == Documents::SaveChange::Cancel ||
+                    (answer == Documents::SaveChange::Yes && !m_documents.FileSave(page)))
                     return;
             }
         }
@@ -61,7 +62,7 @@ void TestPage::gTestPage() {
     });
 }
 
-QString TestPage::pageFile(const FrmEditor &page) const {
+QString TestPage::pageFile(const frmEditor &page) const {
     if (!page.IsNew)
         return QFileInfo(page.caption()).absoluteFilePath();
     // Never saved (the user said No): the caption names no file, so the browser reads a copy

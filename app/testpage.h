@@ -5,7 +5,7 @@
 struct AppContext;
 class Commands;
 class Documents;
-class FrmEditor;
+class frmEditor;
 class QPushButton;
 
 // Tools > Test Page and the Test button: the active page, saved as needed, opened in the
@@ -22,7 +22,7 @@ public:
 
 private:
     // The file the browser is given: the page's own, or a copy of a never-saved page's text.
-    QString pageFile(const FrmEditor &page) const;
+    QString pageFile(const frmEditor &page) const;
     // Asks for the browser when the settings name none that exists.
     void chooseBrowser();
 

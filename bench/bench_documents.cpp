@@ -5,7 +5,7 @@
 #include "benchwindow.h"
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
-#include "documents/txteditor.h"
+#include "documents/pageeditor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -76,7 +76,7 @@ void measure(Documents &documents, const QString &page, Kind kind, const char *n
         QElapsedTimer timer;
         timer.start();
         double cpu = cpuMs();
-        FrmEditor *doc = documents.OpenFile(page);
+        frmEditor *doc = documents.OpenFile(page);
         open.push_back(timer.nsecsElapsed() / 1e6);
         openCpu.push_back(cpuMs() - cpu);
         QApplication::processEvents(); // laid out and painted: what the user waits for

@@ -6,7 +6,7 @@
 #include "benchwindow.h"
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
-#include "documents/txteditor.h"
+#include "documents/pageeditor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,7 +28,7 @@ void writeFile(const QString &path, const QString &text) {
 }
 
 // One character typed as the user types it, until the window has shown it.
-double keystroke(TxtEditor *editor) {
+double keystroke(PageEditor *editor) {
     QElapsedTimer timer;
     timer.start();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
@@ -42,7 +42,7 @@ double keystroke(TxtEditor *editor) {
 
 // The median of runs keystrokes, printed with the median processor time of this thread
 // beside it: on a busy machine the time waited grows, the work done much less.
-void keystrokes(const char *what, TxtEditor *editor, int runs, const char *goal) {
+void keystrokes(const char *what, PageEditor *editor, int runs, const char *goal) {
     QTest::qWait(100);
     std::vector<double> times, cpu;
     for (int i = 0; i < runs; ++i) {
@@ -65,7 +65,7 @@ void idle(const char *what, const char *goal) {
                 goal);
 }
 
-void placeCaret(TxtEditor *editor, int position) {
+void placeCaret(PageEditor *editor, int position) {
     QTextCursor cursor = editor->textCursor();
     cursor.setPosition(position);
     editor->setTextCursor(cursor);
@@ -89,10 +89,10 @@ void openAndType(Documents &documents, const QString &path, const char *name, in
     QElapsedTimer timer;
     timer.start();
     const double cpu = bench::threadCpuMs();
-    FrmEditor *window = documents.OpenFile(path);
+    frmEditor *window = documents.OpenFile(path);
     if (!window)
         qFatal("%s did not open", qPrintable(path));
-    TxtEditor *editor = window->txtEditor();
+    PageEditor *editor = window->txtEditor();
     QApplication::processEvents();
     editor->viewport()->repaint();
     const double settled = timer.nsecsElapsed() / 1e6;
@@ -145,7 +145,7 @@ int main(int argc, char *argv[]) {
     }
 
     const QString text = page(10 * 1024 * 1024);
-    TxtEditor editor;
+    PageEditor editor;
     editor.resize(800, 600);
     editor.show();
     (void)QTest::qWaitForWindowExposed(&editor);

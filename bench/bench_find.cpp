@@ -5,9 +5,10 @@
 #include "benchutil.h"
 #include "benchwindow.h"
 #include "documents/documents.h"
+#include "documents/editcommands.h"
 #include "documents/findbar.h"
 #include "documents/frmeditor.h"
-#include "documents/txteditor.h"
+#include "documents/pageeditor.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -34,20 +35,20 @@ int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication app(argc, argv);
     bench::MainWindowRun run;
-    MainWindow *window = run.window.get();
+    frmMain *window = run.window.get();
 
     constexpr int Matches = 100'000;
     const QString text = pageWith(10 * 1024 * 1024, Matches);
-    FrmEditor *page = window->documents().FileNew();
-    TxtEditor *editor = page->txtEditor();
+    frmEditor *page = window->documents().FileNew();
+    PageEditor *editor = page->txtEditor();
     editor->setText(text);
-    window->documents().EditFind(true);
+    window->editCommands().EditFind(true);
     auto *bar = page->findChild<FindBar *>();
-    auto *txtFind = bar->findChild<QLineEdit *>(QStringLiteral("txtFind"));
-    auto *txtReplace = bar->findChild<QLineEdit *>(QStringLiteral("txtReplace"));
+    auto *findEdit = bar->findChild<QLineEdit *>(QStringLiteral("findEdit"));
+    auto *replaceEdit = bar->findChild<QLineEdit *>(QStringLiteral("replaceEdit"));
     QApplication::processEvents();
 
-    txtFind->setText(QStringLiteral("needle"));
+    findEdit->setText(QStringLiteral("needle"));
     reportMedian(
         "find the last line's match from the start", 7,
         [&] {
@@ -61,8 +62,8 @@ int main(int argc, char *argv[]) {
         },
         "under 1 s");
 
-    txtFind->setText(QStringLiteral("tag"));
-    txtReplace->setText(QStringLiteral("word"));
+    findEdit->setText(QStringLiteral("tag"));
+    replaceEdit->setText(QStringLiteral("word"));
     reportMedian(
         "replace all of 100,000 matches", 5,
         [&] {

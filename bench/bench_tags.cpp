@@ -4,7 +4,7 @@
 #include "benchutil.h"
 #include "core/tags/htmltag.h"
 #include "core/tags/script.h"
-#include "documents/txteditor.h"
+#include "documents/pageeditor.h"
 #include "scriptedservices.h"
 
 #include <QApplication>
@@ -35,7 +35,7 @@ QByteArray tagFile(int records) {
     return bytes;
 }
 
-void select(TxtEditor &editor, int from, int length) {
+void select(PageEditor &editor, int from, int length) {
     QTextCursor cursor = editor.textCursor();
     cursor.setPosition(editor.positionOf(from));
     cursor.setPosition(editor.positionOf(from + length), QTextCursor::KeepAnchor);
@@ -71,7 +71,7 @@ int main(int argc, char *argv[]) {
     }
 
     const QString text = page(10 * 1024 * 1024);
-    TxtEditor editor;
+    PageEditor editor;
     editor.resize(800, 600);
     editor.show();
     (void)QTest::qWaitForWindowExposed(&editor);

@@ -3,7 +3,7 @@
 // The main window as the program starts it, offscreen, with settings of its own: what the
 // benchmarks that work through the document commands open their pages in. It is deleted
 // before the context it was made with.
-#include "app/mainwindow.h"
+#include "app/frmmain.h"
 #include "app/startup.h"
 #include "core/shell/appcontext.h"
 #include "scriptedservices.h"
@@ -22,6 +22,6 @@ struct MainWindowRun {
     TestSettings settings;
     ScriptedServices ui;
     AppContext context{ui};
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<frmMain> window;
 };
 } // namespace bench

@@ -10,7 +10,7 @@
 #include "documents/documentarea.h"
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
-#include "documents/txteditor.h"
+#include "documents/pageeditor.h"
 #include "documents/workspace.h"
 #include "shell/commands.h"
 #include "shell/twipspanel.h"
@@ -74,9 +74,9 @@ BrowserCommands::BrowserCommands(AppContext &context, Workspace &workspace, Docu
     };
     workspace.area()->setDropTest(test);
     connect(workspace.area(), &DocumentArea::itemDropped, this, &BrowserCommands::MDIForm_DragDrop);
-    connect(&workspace, &Workspace::windowCreated, this, [this, test](FrmEditor *window) {
+    connect(&workspace, &Workspace::windowCreated, this, [this, test](frmEditor *window) {
         window->txtEditor()->setDropTest(test);
-        connect(window->txtEditor(), &TxtEditor::itemDropped, this,
+        connect(window->txtEditor(), &PageEditor::itemDropped, this,
                 &BrowserCommands::txtEditor_DragDrop);
     });
 }
@@ -92,18 +92,6 @@ void BrowserCommands::FillIconBox() {
     gDirFill(
         m_context.services, [this](const QString &name) { addSorted(m_cboIcon, name); },
         m_context.settings.gsAppPath + QStringLiteral("AniGifs/*.gif"));
-}
-
-TxtEditor *BrowserCommands::activeEditor() const {
-    FrmEditor *window = m_workspace.active();
-    return window ? window->txtEditor() : nullptr;
-}
-
-void BrowserCommands::focusActiveDocument() {
-    if (FrmEditor *window = m_workspace.active()) {
-        window->setFocus();
-        window->txtEditor()->setFocus();
-    }
 }
 
 void BrowserCommands::gDetermineFileType(const QString &file) {
@@ -125,7 +113,7 @@ void BrowserCommands::gDetermineFileType(const QString &file) {
                     gDropEmbedFile(fullPath);
                 break;
             case DropKind::Name:
-                if (TxtEditor *editor = activeEditor(); active && editor)
+                if (PageEditor *editor = m_workspace.activeEditor(); active && editor)
                     editor->setSelText(file);
                 break;
             }
@@ -143,23 +131,20 @@ void BrowserCommands::gDropHTMLFile() {
 }
 
 void BrowserCommands::gDropGIFFile(const QString &path) {
-    runProcedure(m_context.services, QStringLiteral("gDropGIFFile"), [&](Procedure &p) {
-        p.setVariables([&] { return QStringList{QStringLiteral("psPath"), path}; });
-        p.step([&] {
-            if (FrmEditor *window = m_workspace.active())
-                window->txtEditor()->setSelText(
-                    imageTag(gsStripImagePath(path, window->caption())));
-        });
-    });
+    dropTag(QStringLiteral("gDropGIFFile"), path, imageTag);
 }
 
 void BrowserCommands::gDropEmbedFile(const QString &path) {
-    runProcedure(m_context.services, QStringLiteral("gDropEmbedFile"), [&](Procedure &p) {
+    dropTag(QStringLiteral("gDropEmbedFile"), path, embedTag);
+}
+
+void BrowserCommands::dropTag(const QString &procedure, const QString &path,
+                              QString (*tagFor)(const QString &)) {
+    runProcedure(m_context.services, procedure, [&](Procedure &p) {
         p.setVariables([&] { return QStringList{QStringLiteral("psPath"), path}; });
         p.step([&] {
-            if (FrmEditor *window = m_workspace.active())
-                window->txtEditor()->setSelText(
-                    embedTag(gsStripImagePath(path, window->caption())));
+            if (frmEditor *window = m_workspace.active())
+                window->txtEditor()->setSelText(tagFor(gsStripImagePath(path, window->caption())));
         });
     });
 }
@@ -168,7 +153,7 @@ void BrowserCommands::filFile_DblClick() {
     if (!m_commands.documentActive())
         return;
     gDetermineFileType(m_filePanel->fileName());
-    focusActiveDocument();
+    m_workspace.focusActive();
 }
 
 void BrowserCommands::filFile_MouseDown(double y) {
@@ -230,7 +215,7 @@ void BrowserCommands::drop(const QMimeData *data, bool onEditor) {
         gDetermineFileType(onEditor ? file.path : file.name);
         m_lblDrag->setVisible(false);
     }
-    focusActiveDocument();
+    m_workspace.focusActive();
 }
 
 void BrowserCommands::txtEditor_DragDrop(const QMimeData *data) {

@@ -11,7 +11,7 @@
 struct AppContext;
 class Commands;
 class Documents;
-class TxtEditor;
+class PageEditor;
 class Workspace;
 class QMimeData;
 
@@ -70,8 +70,9 @@ private:
     QList<DroppedFile> droppedFiles(const QMimeData *data) const;
     void drop(const QMimeData *data, bool onEditor);
     void startLabelDrag();
-    TxtEditor *activeEditor() const;
-    void focusActiveDocument();
+    // Writes the tag that tagFor makes of path (relative to the active page's folder, or its
+    // bare name) into the active document, under the procedure's name.
+    void dropTag(const QString &procedure, const QString &path, QString (*tagFor)(const QString &));
 
     AppContext &m_context;
     Workspace &m_workspace;

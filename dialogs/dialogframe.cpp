@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolBar>
 
@@ -89,9 +90,27 @@ void setRoleColor(QWidget *widget, QPalette::ColorRole role, quint32 color) {
     widget->setPalette(palette);
 }
 
-FrmEditor &activeDocument(const Workspace &workspace) {
-    FrmEditor *window = workspace.active();
+frmEditor &activeDocument(const Workspace &workspace) {
+    frmEditor *window = workspace.active();
     if (!window)
         throw Failure::make(Err::NoObject, QStringLiteral("no document is active"));
     return *window;
+}
+
+void chooseFileInto(AppContext &context, const QString &procedure, const FileChoice &choice,
+                    QLineEdit *box) {
+    runProcedure(context.services, procedure, [&](Procedure &p) {
+        p.step([&] {
+            CommonDialog &dialog = context.dlgCommon;
+            if (choice.title)
+                dialog.DialogTitle = *choice.title;
+            if (choice.clearName)
+                dialog.FileName.clear();
+            dialog.Filter = choice.filter;
+            if (choice.folder)
+                dialog.InitDir = *choice.folder;
+            dialog.ShowOpen();
+            box->setText(dialog.FileName);
+        });
+    });
 }

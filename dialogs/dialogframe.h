@@ -3,11 +3,13 @@
 #include <QPalette>
 #include <QString>
 #include <initializer_list>
+#include <optional>
 
 struct AppContext;
-class FrmEditor;
+class frmEditor;
 class QDialog;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QToolBar;
 class QWidget;
@@ -39,4 +41,17 @@ void tabChain(std::initializer_list<QWidget *> controls);
 void setRoleColor(QWidget *widget, QPalette::ColorRole role, quint32 color);
 
 // The active document window. None is a failure, reported by the procedure that asked.
-FrmEditor &activeDocument(const Workspace &workspace);
+frmEditor &activeDocument(const Workspace &workspace);
+
+// What the shared dialog shows when a dialog's browse button asks for a file: what is not
+// given stays as the dialog's last use left it.
+struct FileChoice {
+    std::optional<QString> title = {};
+    QString filter = {}; // "description|pattern;pattern|..."
+    std::optional<QString> folder = {};
+    bool clearName = false; // start with no file name
+};
+// Under the procedure convention, named procedure: asks for a file as choice says and puts its
+// full path into box. Cancel leaves box as it was.
+void chooseFileInto(AppContext &context, const QString &procedure, const FileChoice &choice,
+                    QLineEdit *box);

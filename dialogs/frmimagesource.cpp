@@ -7,7 +7,7 @@
 #include "core/shell/procedure.h"
 #include "dialogs/dialogframe.h"
 #include "documents/frmeditor.h"
-#include "documents/txteditor.h"
+#include "documents/pageeditor.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -122,20 +122,13 @@ void frmImageSource::checkBorderText(const QString &text) {
 }
 
 void frmImageSource::SelectImage() {
-    runProcedure(m_context.services, QStringLiteral("SelectImage"), [&](Procedure &p) {
-        p.step([&] {
-            CommonDialog &dialog = m_context.dlgCommon;
-            dialog.DialogTitle = QStringLiteral("Select Image");
-            dialog.Filter = imageFilter();
-            dialog.ShowOpen();
-            m_txtImage->setText(dialog.FileName);
-        });
-    });
+    chooseFileInto(m_context, QStringLiteral("SelectImage"),
+                   {QStringLiteral("Select Image"), imageFilter()}, m_txtImage);
 }
 
 void frmImageSource::InsertImageSource() {
     runProcedure(m_context.services, QStringLiteral("InsertImageSource"), [&](Procedure &p) {
-        FrmEditor *document = nullptr;
+        frmEditor *document = nullptr;
         if (!p.step([&] { document = &activeDocument(m_workspace); }))
             return;
         p.step([&] {

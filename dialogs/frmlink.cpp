@@ -5,7 +5,7 @@
 #include "core/shell/procedure.h"
 #include "dialogs/dialogframe.h"
 #include "documents/frmeditor.h"
-#include "documents/txteditor.h"
+#include "documents/pageeditor.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -122,12 +122,12 @@ void frmLink::EditListBox(int keyCode) {
 void frmLink::InsertLink() {
     runProcedure(m_context.services, QStringLiteral("InsertLink"), [&](Procedure &p) {
         const QString address = m_cboLink->currentText();
-        FrmEditor *document = nullptr;
+        frmEditor *document = nullptr;
         if (!p.step([&] { document = &activeDocument(m_workspace); }))
             return;
         p.step([&] {
             // Start and end tag in one edit, so one Undo takes them out again.
-            TxtEditor *editor = document->txtEditor();
+            PageEditor *editor = document->txtEditor();
             editor->setSelText(linkStartTag(address) + LinkEndTag);
             editor->setSelStart(editor->SelStart() - int(LinkEndTag.size()));
         });

@@ -63,7 +63,7 @@ frmPreference::frmPreference(AppContext &context, Workspace &workspace, QWidget 
     auto *browser = new QFrame;
     browser->setObjectName(QStringLiteral("panPreference(0)"));
     auto *browserGrid = new QGridLayout(browser);
-    browserGrid->addWidget(captionFor(QStringLiteral("lblWebBrowser"),
+    browserGrid->addWidget(captionFor(QStringLiteral("webBrowserLabel"),
                                       QStringLiteral("&Web Browser"), m_txtWebBrowser),
                            0, 0, 1, 2);
     browserGrid->addWidget(m_txtWebBrowser, 1, 0);
@@ -90,12 +90,12 @@ frmPreference::frmPreference(AppContext &context, Workspace &workspace, QWidget 
     auto *editor = new QFrame;
     editor->setObjectName(QStringLiteral("panPreference(1)"));
     auto *editorGrid = new QGridLayout(editor);
-    editorGrid->addWidget(captionFor(QStringLiteral("lblImage"),
+    editorGrid->addWidget(captionFor(QStringLiteral("imageLabel"),
                                      QStringLiteral("Editor Background &Image"), m_txtImage),
                           0, 0, 1, 3);
     editorGrid->addWidget(m_txtImage, 1, 0, 1, 2);
     editorGrid->addWidget(tooBackground, 1, 2);
-    editorGrid->addWidget(captionFor(QStringLiteral("lblColor"),
+    editorGrid->addWidget(captionFor(QStringLiteral("colorLabel"),
                                      QStringLiteral("Editor Background &Color"),
                                      buttonOf(tooColor)),
                           2, 0, 1, 3);
@@ -140,27 +140,17 @@ void frmPreference::setBackColor(quint32 color) {
 }
 
 void frmPreference::SelectWebBrowser() {
-    runProcedure(m_context.services, QStringLiteral("SelectWebBrowser"), [&](Procedure &p) {
-        p.step([&] {
-            CommonDialog &dialog = m_context.dlgCommon;
-            dialog.DialogTitle = QStringLiteral("Select your favorite browser [Netscape rules]");
-            dialog.Filter = browserFilter();
-            dialog.ShowOpen();
-            m_txtWebBrowser->setText(dialog.FileName);
-        });
-    });
+    chooseFileInto(
+        m_context, QStringLiteral("SelectWebBrowser"),
+        {QStringLiteral("Select your favorite browser [Netscape rules]"), browserFilter()},
+        m_txtWebBrowser);
 }
 
 void frmPreference::SelectBackground() {
-    runProcedure(m_context.services, QStringLiteral("SelectBackground"), [&](Procedure &p) {
-        p.step([&] {
-            CommonDialog &dialog = m_context.dlgCommon;
-            dialog.DialogTitle = QStringLiteral("Select a cool background");
-            dialog.Filter = backgroundFilter(readableSuffixes());
-            dialog.ShowOpen();
-            m_txtImage->setText(dialog.FileName);
-        });
-    });
+    chooseFileInto(
+        m_context, QStringLiteral("SelectBackground"),
+        {QStringLiteral("Select a cool background"), backgroundFilter(readableSuffixes())},
+        m_txtImage);
 }
 
 void frmPreference::SelectColor() {

@@ -9,7 +9,7 @@
 #include "dialogs/colorpanel.h"
 #include "dialogs/dialogframe.h"
 #include "documents/frmeditor.h"
-#include "documents/txteditor.h"
+#include "documents/pageeditor.h"
 #include "documents/workspace.h"
 
 #include <QBoxLayout>
@@ -140,18 +140,14 @@ frmQuickStart::frmQuickStart(AppContext &context, Workspace &workspace, QWidget 
 }
 
 void frmQuickStart::DialogOpen() {
-    runProcedure(m_context.services, QStringLiteral("DialogOpen"), [&](Procedure &p) {
-        p.step([&] {
-            CommonDialog &dialog = m_context.dlgCommon;
-            dialog.FileName.clear();
-            dialog.Filter = imageFilter();
-            // Where the pages are, not the program's folder (see CommonDialog::startFolder).
-            const FrmEditor *page = m_workspace.active();
-            dialog.InitDir = dialog.startFolder(page && !page->IsNew ? page->caption() : QString());
-            dialog.ShowOpen();
-            m_txtBackgroundImage->setText(dialog.FileName);
-        });
-    });
+    // Where the pages are, not the program's folder (see CommonDialog::startFolder).
+    const frmEditor *page = m_workspace.active();
+    FileChoice choice;
+    choice.filter = imageFilter();
+    choice.folder =
+        m_context.dlgCommon.startFolder(page && !page->IsNew ? page->caption() : QString());
+    choice.clearName = true;
+    chooseFileInto(m_context, QStringLiteral("DialogOpen"), choice, m_txtBackgroundImage);
 }
 
 void frmQuickStart::cmdColor_Click(int index) {
@@ -188,7 +184,7 @@ void frmQuickStart::Timer1_Timer() {
 
 void frmQuickStart::QuickStart() {
     runProcedure(m_context.services, QStringLiteral("QuickStart"), [&](Procedure &p) {
-        FrmEditor *document = nullptr;
+        frmEditor *document = nullptr;
         if (!p.step([&] { document = &activeDocument(m_workspace); }))
             return; // nothing to write into
         QuickStartChoices choices;
@@ -201,7 +197,7 @@ void frmQuickStart::QuickStart() {
             const QString image = gsStripImagePath(choices.image, document->caption());
             const PageSkeleton page = quickStartPage(choices.title, bodyAttributes(choices, image));
             // One edit, so one Undo takes the whole skeleton out again.
-            TxtEditor *editor = document->txtEditor();
+            PageEditor *editor = document->txtEditor();
             editor->setSelText(page.head + page.tail);
             editor->setSelStart(editor->SelStart() - int(page.tail.size()));
         });

@@ -16,7 +16,8 @@ PageDialogs::PageDialogs(AppContext &context, Workspace &workspace, Commands &co
                          QObject *parent)
     : QObject(parent), m_context(context), m_workspace(workspace) {
     setObjectName(QStringLiteral("pageDialogs"));
-    connect(commands.mnuTPreference, &QAction::triggered, this, &PageDialogs::preferences);
+    connect(commands.action("mnuTPreference"), &QAction::triggered, this,
+            &PageDialogs::preferences);
 }
 
 template <typename Dialog> void PageDialogs::run() {

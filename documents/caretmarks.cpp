@@ -1,15 +1,15 @@
 #include "documents/caretmarks.h"
 
 #include "core/view/tagmatch.h"
+#include "documents/pageeditor.h"
 #include "documents/selectionmarks.h"
 #include "documents/sourcehighlighter.h"
-#include "documents/txteditor.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
 
-CaretMarks::CaretMarks(TxtEditor *editor, SourceHighlighter &highlighter)
+CaretMarks::CaretMarks(PageEditor *editor, SourceHighlighter &highlighter)
     : QObject(editor), m_editor(editor), m_highlighter(highlighter) {
     setObjectName(QStringLiteral("caretMarks"));
     m_matchSoon = new QTimer(this);

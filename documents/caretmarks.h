@@ -6,7 +6,7 @@
 class QTimer;
 
 class SourceHighlighter;
-class TxtEditor;
+class PageEditor;
 
 // What follows the caret in the text: the line it is on, and, when it stands on a tag's
 // name, that tag and the one it pairs with (its end tag, or its start tag). The tags are
@@ -15,7 +15,7 @@ class TxtEditor;
 class CaretMarks : public QObject {
     Q_OBJECT
 public:
-    CaretMarks(TxtEditor *editor, SourceHighlighter &highlighter);
+    CaretMarks(PageEditor *editor, SourceHighlighter &highlighter);
 
     static inline const QString CurrentLine = QStringLiteral("currentLine");
     static inline const QString MatchingTags = QStringLiteral("matchingTags");
@@ -25,7 +25,7 @@ private:
     void markLine(bool anew);
     void matchTag();
 
-    TxtEditor *m_editor;
+    PageEditor *m_editor;
     SourceHighlighter &m_highlighter;
     QTimer *m_matchSoon;
     QTextCursor m_line; // the current line's mark

@@ -30,7 +30,7 @@ DiskWatcher::DiskWatcher(QObject *parent) : QObject(parent) {
     });
 }
 
-void DiskWatcher::track(FrmEditor *window, const QString &path, const FileStamp &stamp) {
+void DiskWatcher::track(frmEditor *window, const QString &path, const FileStamp &stamp) {
     if (!m_entries.contains(window))
         connect(window, &QObject::destroyed, this,
                 [this, window] { untrack(window); }); // the pointer is only a key here
@@ -38,16 +38,16 @@ void DiskWatcher::track(FrmEditor *window, const QString &path, const FileStamp 
     watchAgain();
 }
 
-void DiskWatcher::untrack(FrmEditor *window) {
+void DiskWatcher::untrack(frmEditor *window) {
     if (m_entries.remove(window) > 0)
         watchAgain();
 }
 
-FileStamp DiskWatcher::stampOf(FrmEditor *window) const {
+FileStamp DiskWatcher::stampOf(frmEditor *window) const {
     return m_entries.value(window).stamp;
 }
 
-bool DiskWatcher::holdsOutsideChanges(FrmEditor *window, const QString &path) const {
+bool DiskWatcher::holdsOutsideChanges(frmEditor *window, const QString &path) const {
     const auto entry = m_entries.constFind(window);
     if (entry == m_entries.constEnd() || entry->path != path)
         return false;
@@ -57,7 +57,7 @@ bool DiskWatcher::holdsOutsideChanges(FrmEditor *window, const QString &path) co
     return fileDigest(path) != entry->stamp.digest;
 }
 
-void DiskWatcher::acknowledge(FrmEditor *window) {
+void DiskWatcher::acknowledge(frmEditor *window) {
     const auto entry = m_entries.find(window);
     if (entry == m_entries.end())
         return;
@@ -70,7 +70,7 @@ bool DiskWatcher::busy() {
            QApplication::activePopupWidget();
 }
 
-void DiskWatcher::check(FrmEditor *window) {
+void DiskWatcher::check(frmEditor *window) {
     if (busy())
         checkAllLater();
     else
@@ -88,12 +88,12 @@ void DiskWatcher::checkAll() {
     }
     // Watched again first, so that nothing written from now on goes unheard.
     watchAgain();
-    for (FrmEditor *window : m_entries.keys())
+    for (frmEditor *window : m_entries.keys())
         look(window);
     m_written.clear();
 }
 
-void DiskWatcher::look(FrmEditor *window) {
+void DiskWatcher::look(frmEditor *window) {
     const auto entry = m_entries.find(window);
     if (entry == m_entries.end())
         return;

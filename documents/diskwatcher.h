@@ -8,7 +8,7 @@
 #include <QSet>
 #include <QTimer>
 
-class FrmEditor;
+class frmEditor;
 
 // Keeps an eye on the files of the open pages: each page's file is compared with what it was
 // when the page read or wrote it. The file system tells of changes (the file and its folder
@@ -23,27 +23,27 @@ public:
     explicit DiskWatcher(QObject *parent = nullptr);
 
     // window shows the page of path as it was when stamp was taken.
-    void track(FrmEditor *window, const QString &path, const FileStamp &stamp);
-    void untrack(FrmEditor *window);
+    void track(frmEditor *window, const QString &path, const FileStamp &stamp);
+    void untrack(frmEditor *window);
     // The file as window last read or wrote it; not there when it has no file.
-    FileStamp stampOf(FrmEditor *window) const;
+    FileStamp stampOf(frmEditor *window) const;
     // Whether writing window's page to path would lose what another program wrote there
     // since: path is its file and holds other bytes than it read or wrote.
-    bool holdsOutsideChanges(FrmEditor *window, const QString &path) const;
+    bool holdsOutsideChanges(frmEditor *window, const QString &path) const;
     // The user has seen that the file changed and keeps the page's text: the file as it is
     // now is the one the page knows.
-    void acknowledge(FrmEditor *window);
+    void acknowledge(frmEditor *window);
 
     // Looks at window's file now, or as soon as nothing is under way.
-    void check(FrmEditor *window);
+    void check(frmEditor *window);
     // Looks at every file, once the writing has settled.
     void checkAllLater();
 
 signals:
     // window's file holds other bytes than the page read or wrote.
-    void changedOnDisk(FrmEditor *window);
+    void changedOnDisk(frmEditor *window);
     // window's file is gone (deleted or moved away); told once until it is back.
-    void removedFromDisk(FrmEditor *window);
+    void removedFromDisk(frmEditor *window);
 
 private:
     struct Entry {
@@ -52,13 +52,13 @@ private:
         bool gone = false;
     };
     void checkAll();
-    void look(FrmEditor *window);
+    void look(frmEditor *window);
     void watchAgain();
     static bool busy();
 
     QFileSystemWatcher m_watcher;
     QTimer m_settle;
-    QHash<FrmEditor *, Entry> m_entries;
+    QHash<frmEditor *, Entry> m_entries;
     // Files the system said were written: their bytes are looked at even when size and times
     // look the same (two writes within the clock's tick leave the same times).
     QSet<QString> m_written;

@@ -1,7 +1,7 @@
 #include "documents/documentstatus.h"
 
 #include "documents/frmeditor.h"
-#include "documents/txteditor.h"
+#include "documents/pageeditor.h"
 #include "documents/workspace.h"
 
 #include <QLabel>
@@ -18,14 +18,14 @@ QLabel *panel(QStatusBar *bar, const char *name) {
 } // namespace
 
 DocumentStatus::DocumentStatus(Workspace &workspace, QStatusBar *bar, QObject *parent)
-    : QObject(parent), m_position(panel(bar, "stbPosition")), m_encoding(panel(bar, "stbEncoding")),
-      m_lineEnds(panel(bar, "stbLineEnds")) {
+    : QObject(parent), m_position(panel(bar, "positionLabel")),
+      m_encoding(panel(bar, "encodingLabel")), m_lineEnds(panel(bar, "lineEndsLabel")) {
     setObjectName(QStringLiteral("documentStatus"));
     connect(&workspace, &Workspace::activeChanged, this, &DocumentStatus::follow);
     follow(workspace.active());
 }
 
-void DocumentStatus::follow(FrmEditor *active) {
+void DocumentStatus::follow(frmEditor *active) {
     if (m_active)
         m_active->txtEditor()->disconnect(this);
     m_active = active;
@@ -51,7 +51,7 @@ void DocumentStatus::refresh() {
 }
 
 void DocumentStatus::showPosition() {
-    const TxtEditor *editor = m_active->txtEditor();
+    const PageEditor *editor = m_active->txtEditor();
     const QTextCursor cursor = editor->textCursor();
     m_position->setText(QStringLiteral("Line %1, Col %2")
                             .arg(editor->lineNumberOf(cursor.block()))

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
-class FrmEditor;
+class frmEditor;
 class QLabel;
 class QStatusBar;
 class Workspace;
@@ -20,10 +20,10 @@ public:
     void refresh();
 
 private:
-    void follow(FrmEditor *active);
+    void follow(frmEditor *active);
     void showPosition();
 
-    QPointer<FrmEditor> m_active;
+    QPointer<frmEditor> m_active;
     QLabel *m_position;
     QLabel *m_encoding;
     QLabel *m_lineEnds;

@@ -1,17 +1,19 @@
 // Cut, Copy, Paste and Delete on the focused editing control of the active document; Undo,
 // Redo and Find in its editor.
+#include "documents/editcommands.h"
 #include "core/documents/editbox.h"
 #include "core/shell/appcontext.h"
 #include "core/shell/procedure.h"
-#include "documents/documents.h"
 #include "documents/findbar.h"
 #include "documents/frmeditor.h"
-#include "documents/txteditor.h"
+#include "documents/pageeditor.h"
+#include "documents/workspace.h"
 #include "shell/commands.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 
 namespace {
@@ -49,8 +51,29 @@ void replaceSelection(QWidget *control, const QString &text) {
 }
 } // namespace
 
-QWidget *Documents::editTarget() const {
-    FrmEditor *window = active();
+EditCommands::EditCommands(AppContext &context, Workspace &workspace, Commands &commands,
+                           QObject *parent)
+    : QObject(parent), m_context(context), m_workspace(workspace), m_commands(commands) {
+    setObjectName(QStringLiteral("editCommands"));
+    connect(commands.action("mnuECut"), &QAction::triggered, this, &EditCommands::EditCut);
+    connect(commands.action("mnuECopy"), &QAction::triggered, this, &EditCommands::EditCopy);
+    connect(commands.action("mnuEPaste"), &QAction::triggered, this, &EditCommands::EditPaste);
+    connect(commands.action("mnuEDelete"), &QAction::triggered, this, &EditCommands::EditClear);
+    connect(commands.action("undoAction"), &QAction::triggered, this, &EditCommands::EditUndo);
+    connect(commands.action("redoAction"), &QAction::triggered, this, &EditCommands::EditRedo);
+    connect(commands.action("mnuEFind"), &QAction::triggered, this, [this] { EditFind(false); });
+    connect(commands.action("replaceAction"), &QAction::triggered, this,
+            [this] { EditFind(true); });
+    connect(&workspace, &Workspace::activeChanged, this, &EditCommands::followUndo);
+    workspace.addEditorAddOn([this](frmEditor &window) {
+        window.addBar(new FindBar(window.txtEditor()));
+        connect(window.txtEditor(), &PageEditor::rightClicked, this,
+                [this](const QPoint &at) { m_commands.menu("mnuEdit")->popup(at); });
+    });
+}
+
+QWidget *EditCommands::editTarget() const {
+    frmEditor *window = m_workspace.active();
     if (!window)
         return nullptr;
     QWidget *focus = window->focusWidget();
@@ -61,7 +84,7 @@ QWidget *Documents::editTarget() const {
     return nullptr;
 }
 
-void Documents::EditCut() {
+void EditCommands::EditCut() {
     runProcedure(
         m_context.services, QStringLiteral("EditCut"),
         [&](Procedure &p) {
@@ -74,7 +97,7 @@ void Documents::EditCut() {
         Report::LocalBox);
 }
 
-void Documents::EditCopy() {
+void EditCommands::EditCopy() {
     runProcedure(
         m_context.services, QStringLiteral("EditCopy"),
         [&](Procedure &p) {
@@ -84,7 +107,7 @@ void Documents::EditCopy() {
         Report::LocalBox);
 }
 
-void Documents::EditPaste() {
+void EditCommands::EditPaste() {
     runProcedure(
         m_context.services, QStringLiteral("EditPaste"),
         [&](Procedure &p) {
@@ -94,44 +117,44 @@ void Documents::EditPaste() {
         Report::LocalBox);
 }
 
-void Documents::EditClear() {
+void EditCommands::EditClear() {
     runProcedure(m_context.services, QStringLiteral("EditClear"), [&](Procedure &p) {
         if (QWidget *control = editTarget())
             p.step([&] { replaceSelection(control, QString()); });
     });
 }
 
-void Documents::EditUndo() {
+void EditCommands::EditUndo() {
     runProcedure(m_context.services, QStringLiteral("EditUndo"), [&](Procedure &p) {
-        if (FrmEditor *window = active())
+        if (frmEditor *window = m_workspace.active())
             p.step([&] { window->txtEditor()->undo(); });
     });
 }
 
-void Documents::EditRedo() {
+void EditCommands::EditRedo() {
     runProcedure(m_context.services, QStringLiteral("EditRedo"), [&](Procedure &p) {
-        if (FrmEditor *window = active())
+        if (frmEditor *window = m_workspace.active())
             p.step([&] { window->txtEditor()->redo(); });
     });
 }
 
-void Documents::followUndo(FrmEditor *active) {
+void EditCommands::followUndo(frmEditor *active) {
     for (const QMetaObject::Connection &connection : std::as_const(m_undoFollowed))
         disconnect(connection);
     m_undoFollowed.clear();
-    const TxtEditor *editor = active ? active->txtEditor() : nullptr;
-    m_commands.mnuEUndo->setEnabled(editor && editor->document()->isUndoAvailable());
-    m_commands.mnuERedo->setEnabled(editor && editor->document()->isRedoAvailable());
+    const PageEditor *editor = active ? active->txtEditor() : nullptr;
+    QAction *undo = m_commands.action("undoAction");
+    QAction *redo = m_commands.action("redoAction");
+    undo->setEnabled(editor && editor->document()->isUndoAvailable());
+    redo->setEnabled(editor && editor->document()->isRedoAvailable());
     if (!editor)
         return;
-    m_undoFollowed << connect(editor, &QPlainTextEdit::undoAvailable, m_commands.mnuEUndo,
-                              &QAction::setEnabled)
-                   << connect(editor, &QPlainTextEdit::redoAvailable, m_commands.mnuERedo,
-                              &QAction::setEnabled);
+    m_undoFollowed << connect(editor, &QPlainTextEdit::undoAvailable, undo, &QAction::setEnabled)
+                   << connect(editor, &QPlainTextEdit::redoAvailable, redo, &QAction::setEnabled);
 }
 
-void Documents::EditFind(bool withReplace) {
-    if (FrmEditor *window = active())
+void EditCommands::EditFind(bool withReplace) {
+    if (frmEditor *window = m_workspace.active())
         if (auto *bar = window->findChild<FindBar *>())
             bar->open(withReplace);
 }

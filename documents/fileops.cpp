@@ -7,7 +7,7 @@
 #include "documents/diskwatcher.h"
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
-#include "documents/txteditor.h"
+#include "documents/pageeditor.h"
 #include "documents/workspace.h"
 #include "shell/commands.h"
 
@@ -31,7 +31,7 @@ void Documents::FileOpen() {
         if (!p.step([&] {
                 dialog.FileName.clear();
                 dialog.Filter = PageFilter;
-                FrmEditor *page = active();
+                frmEditor *page = active();
                 dialog.InitDir =
                     dialog.startFolder(page && !page->IsNew ? page->caption() : QString());
                 dialog.ShowOpen();
@@ -48,9 +48,9 @@ void Documents::FileOpen() {
     });
 }
 
-FrmEditor *Documents::OpenFile(const QString &path) {
-    return runProcedure<FrmEditor *>(
-        m_context.services, QStringLiteral("OpenFile"), nullptr, [&](Procedure &p) -> FrmEditor * {
+frmEditor *Documents::OpenFile(const QString &path) {
+    return runProcedure<frmEditor *>(
+        m_context.services, QStringLiteral("OpenFile"), nullptr, [&](Procedure &p) -> frmEditor * {
             p.setVariables([&] { return pathVariable(path); });
             // The whole file is read once before anything is made, so that a file that
             // cannot be read is reported with no window left behind.
@@ -58,7 +58,7 @@ FrmEditor *Documents::OpenFile(const QString &path) {
             FileStamp stamp; // the file as read, to tell later whether another program wrote it
             if (!p.step([&] { stamp = openStamped(reader, path); }))
                 return nullptr;
-            FrmEditor *window = newWindow(p);
+            frmEditor *window = newWindow(p);
             if (!window)
                 return nullptr;
             window->setCaption(path);
@@ -88,11 +88,11 @@ FrmEditor *Documents::OpenFile(const QString &path) {
         });
 }
 
-FrmEditor *Documents::RestorePage(const RecoveredPage &page) {
-    return runProcedure<FrmEditor *>(
+frmEditor *Documents::RestorePage(const RecoveredPage &page) {
+    return runProcedure<frmEditor *>(
         m_context.services, QStringLiteral("RestorePage"), nullptr,
-        [&](Procedure &p) -> FrmEditor * {
-            FrmEditor *window = newWindow(p);
+        [&](Procedure &p) -> frmEditor * {
+            frmEditor *window = newWindow(p);
             if (!window)
                 return nullptr;
             window->IsNew = page.path.isEmpty();
@@ -112,7 +112,7 @@ FrmEditor *Documents::RestorePage(const RecoveredPage &page) {
         });
 }
 
-bool Documents::FileSave(FrmEditor *target) {
+bool Documents::FileSave(frmEditor *target) {
     if (!target)
         return false;
     return runProcedure<bool>(m_context.services, QStringLiteral("FileSave"), false,
@@ -123,7 +123,7 @@ bool Documents::FileSave(FrmEditor *target) {
                               });
 }
 
-bool Documents::FileSaveAs(FrmEditor *target) {
+bool Documents::FileSaveAs(frmEditor *target) {
     if (!target)
         return false;
     return runProcedure<bool>(
@@ -148,7 +148,7 @@ bool Documents::FileSaveAs(FrmEditor *target) {
         });
 }
 
-bool Documents::gSaveAsFile(FrmEditor *target, const QString &path) {
+bool Documents::gSaveAsFile(frmEditor *target, const QString &path) {
     if (!target)
         return false;
     return runProcedure<bool>(
@@ -178,9 +178,9 @@ bool Documents::gSaveAsFile(FrmEditor *target, const QString &path) {
         });
 }
 
-int Documents::giSaveChangeMessage(const QString &name) {
-    return runProcedure<int>(
-        m_context.services, QStringLiteral("giSaveChangeMessage"), Answer::Cancel,
+Documents::SaveChange Documents::giSaveChangeMessage(const QString &name) {
+    return runProcedure<SaveChange>(
+        m_context.services, QStringLiteral("giSaveChangeMessage"), SaveChange::Cancel,
         [&](Procedure &p) {
             int answer = Answer::Cancel;
             p.step([&] {
@@ -188,35 +188,38 @@ int Documents::giSaveChangeMessage(const QString &name) {
                     {QStringLiteral("Save changes to '    ") + name + QLatin1Char('\''),
                      QStringLiteral("Hey you!"), Buttons::YesNoCancel, BoxIcon::None});
             });
-            return answer;
+            return answer == Answer::Yes  ? SaveChange::Yes
+                   : answer == Answer::No ? SaveChange::No
+                                          : SaveChange::Cancel;
         },
         Report::LocalBox);
 }
 
-bool Documents::mayClose(FrmEditor *window) {
+bool Documents::mayClose(frmEditor *window) {
     if (!window->IsDirty)
         return true;
     switch (giSaveChangeMessage(window->caption())) {
-    case Answer::Yes:
+    case SaveChange::Yes:
         // Always through the dialog, which offers the current path; this window, whichever
         // is active.
         return FileSaveAs(window);
-    case Answer::No:
+    case SaveChange::No:
         return true;
-    default:
-        return false;
+    case SaveChange::Cancel:
+        break;
     }
+    return false;
 }
 
 void Documents::showRecentFiles() {
     bool any = false;
     for (int i = 1; i <= RecentFilesList::Size; ++i) {
-        QAction *entry = m_commands.mnuFRecentFile[i];
+        QAction *entry = recentFileEntry(i);
         const QString caption = m_context.recent.caption(i);
         entry->setText(
             QString(caption).replace(QLatin1Char('&'), QLatin1String("&&"))); // no access key
         entry->setVisible(!caption.isEmpty());
         any = any || !caption.isEmpty();
     }
-    m_commands.mnuFRecentFile[0]->setVisible(any);
+    recentFileEntry(0)->setVisible(any);
 }

@@ -1,7 +1,7 @@
 #include "documents/findbar.h"
 
 #include "documents/breaks.h"
-#include "documents/txteditor.h"
+#include "documents/pageeditor.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -23,7 +23,7 @@ namespace {
 // for its number, would search the whole document's tree every time).
 class EditorLines : public SearchLines {
 public:
-    explicit EditorLines(const TxtEditor &editor)
+    explicit EditorLines(const PageEditor &editor)
         : m_doc(*editor.document()), m_first(m_doc.firstBlock()),
           m_pieces(editor.anyLineInPieces()) {}
 
@@ -134,30 +134,31 @@ bool isEnter(const QKeyEvent *key) {
 }
 } // namespace
 
-FindBar::FindBar(TxtEditor *editor, QWidget *parent)
+FindBar::FindBar(PageEditor *editor, QWidget *parent)
     : QWidget(parent), m_editor(editor),
-      m_txtFind(field(QStringLiteral("txtFind"), QStringLiteral("Find"))),
-      m_txtReplace(field(QStringLiteral("txtReplace"), QStringLiteral("Replace with"))),
-      m_chkMatchCase(option(QStringLiteral("chkMatchCase"), QStringLiteral("Match &case"))),
-      m_chkWholeWord(option(QStringLiteral("chkWholeWord"), QStringLiteral("Wh&ole word"))),
-      m_chkRegularExpression(
-          option(QStringLiteral("chkRegularExpression"), QStringLiteral("Regular e&xpression"))),
-      m_lblStatus(new QLabel), m_lblNote(new QLabel) {
+      m_findEdit(field(QStringLiteral("findEdit"), QStringLiteral("Find"))),
+      m_replaceEdit(field(QStringLiteral("replaceEdit"), QStringLiteral("Replace with"))),
+      m_matchCaseCheck(option(QStringLiteral("matchCaseCheck"), QStringLiteral("Match &case"))),
+      m_wholeWordCheck(option(QStringLiteral("wholeWordCheck"), QStringLiteral("Wh&ole word"))),
+      m_regularExpressionCheck(
+          option(QStringLiteral("regularExpressionCheck"), QStringLiteral("Regular e&xpression"))),
+      m_statusLabel(new QLabel), m_noteLabel(new QLabel) {
     setObjectName(QStringLiteral("findBar"));
-    m_lblStatus->setObjectName(QStringLiteral("lblFindStatus"));
-    m_lblNote->setObjectName(QStringLiteral("lblFindNote"));
+    m_statusLabel->setObjectName(QStringLiteral("findStatusLabel"));
+    m_noteLabel->setObjectName(QStringLiteral("findNoteLabel"));
     QPushButton *cmdPrevious =
-        barButton(QStringLiteral("cmdFindPrevious"), QStringLiteral("&Previous"),
+        barButton(QStringLiteral("findPreviousButton"), QStringLiteral("&Previous"),
                   QStringLiteral("Shift+Enter"));
-    QPushButton *cmdNext =
-        barButton(QStringLiteral("cmdFindNext"), QStringLiteral("&Next"), QStringLiteral("Enter"));
-    QPushButton *cmdReplace = barButton(QStringLiteral("cmdReplace"), QStringLiteral("&Replace"),
-                                        QStringLiteral("Enter in the replace field"));
-    QPushButton *cmdReplaceAll =
-        barButton(QStringLiteral("cmdReplaceAll"), QStringLiteral("Replace &all"),
+    QPushButton *cmdNext = barButton(QStringLiteral("findNextButton"), QStringLiteral("&Next"),
+                                     QStringLiteral("Enter"));
+    QPushButton *replaceButton =
+        barButton(QStringLiteral("replaceButton"), QStringLiteral("&Replace"),
+                  QStringLiteral("Enter in the replace field"));
+    QPushButton *replaceAllButton =
+        barButton(QStringLiteral("replaceAllButton"), QStringLiteral("Replace &all"),
                   QStringLiteral("Replace every match, one undo step"));
-    QPushButton *cmdClose =
-        barButton(QStringLiteral("cmdFindClose"), QStringLiteral("\u00D7"), QStringLiteral("Esc"));
+    QPushButton *cmdClose = barButton(QStringLiteral("closeFindButton"), QStringLiteral("\u00D7"),
+                                      QStringLiteral("Esc"));
     cmdClose->setFlat(true);
 
     // What to find and what to put in its place above each other, each with its buttons; the
@@ -165,55 +166,55 @@ FindBar::FindBar(TxtEditor *editor, QWidget *parent)
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(4, 2, 4, 2);
     grid->setVerticalSpacing(2);
-    grid->addWidget(m_txtFind, 0, 0);
+    grid->addWidget(m_findEdit, 0, 0);
     grid->addWidget(cmdPrevious, 0, 1);
     grid->addWidget(cmdNext, 0, 2);
     grid->addWidget(cmdClose, 0, 3);
-    grid->addWidget(m_txtReplace, 1, 0);
-    grid->addWidget(cmdReplace, 1, 1);
-    grid->addWidget(cmdReplaceAll, 1, 2);
+    grid->addWidget(m_replaceEdit, 1, 0);
+    grid->addWidget(replaceButton, 1, 1);
+    grid->addWidget(replaceAllButton, 1, 2);
     auto *options = new QHBoxLayout;
-    options->addWidget(m_chkMatchCase);
-    options->addWidget(m_chkWholeWord);
-    options->addWidget(m_chkRegularExpression);
+    options->addWidget(m_matchCaseCheck);
+    options->addWidget(m_wholeWordCheck);
+    options->addWidget(m_regularExpressionCheck);
     options->addSpacing(fontMetrics().averageCharWidth() * 2);
-    options->addWidget(m_lblStatus);
+    options->addWidget(m_statusLabel);
     options->addSpacing(fontMetrics().averageCharWidth() * 2);
-    options->addWidget(m_lblNote, 1);
+    options->addWidget(m_noteLabel, 1);
     grid->addLayout(options, 2, 0, 1, 4);
     grid->setColumnStretch(0, 1);
-    for (QLineEdit *edit : {m_txtFind, m_txtReplace})
+    for (QLineEdit *edit : {m_findEdit, m_replaceEdit})
         edit->setMinimumWidth(fontMetrics().averageCharWidth() * 10);
     // A long note is cut rather than widen the window.
-    m_lblNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_replaceRow = {m_txtReplace, cmdReplace, cmdReplaceAll};
+    m_noteLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_replaceRow = {m_replaceEdit, replaceButton, replaceAllButton};
     // Tab goes from what to find to what to put in its place, then to the buttons.
-    QWidget *order[] = {m_txtFind,      m_txtReplace,   cmdNext,
-                        cmdPrevious,    cmdReplace,     cmdReplaceAll,
-                        m_chkMatchCase, m_chkWholeWord, m_chkRegularExpression,
+    QWidget *order[] = {m_findEdit,       m_replaceEdit,    cmdNext,
+                        cmdPrevious,      replaceButton,    replaceAllButton,
+                        m_matchCaseCheck, m_wholeWordCheck, m_regularExpressionCheck,
                         cmdClose};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-    setFocusProxy(m_txtFind);
+    setFocusProxy(m_findEdit);
     hide();
 
-    m_txtFind->installEventFilter(this);
-    m_txtReplace->installEventFilter(this);
+    m_findEdit->installEventFilter(this);
+    m_replaceEdit->installEventFilter(this);
     connect(cmdNext, &QPushButton::clicked, this, &FindBar::findNext);
     connect(cmdPrevious, &QPushButton::clicked, this, &FindBar::findPrevious);
-    connect(cmdReplace, &QPushButton::clicked, this, &FindBar::replace);
-    connect(cmdReplaceAll, &QPushButton::clicked, this, &FindBar::replaceAll);
+    connect(replaceButton, &QPushButton::clicked, this, &FindBar::replace);
+    connect(replaceAllButton, &QPushButton::clicked, this, &FindBar::replaceAll);
     connect(cmdClose, &QPushButton::clicked, this, &FindBar::closeBar);
 
     // Counting reads the whole page: done once the typing stops, not at every key.
     m_countTimer.setSingleShot(true);
     m_countTimer.setInterval(150);
     connect(&m_countTimer, &QTimer::timeout, this, &FindBar::showCount);
-    connect(m_txtFind, &QLineEdit::textChanged, this, [this] {
+    connect(m_findEdit, &QLineEdit::textChanged, this, [this] {
         note(QString());
         countLater();
     });
-    for (QCheckBox *box : {m_chkMatchCase, m_chkWholeWord, m_chkRegularExpression})
+    for (QCheckBox *box : {m_matchCaseCheck, m_wholeWordCheck, m_regularExpressionCheck})
         connect(box, &QCheckBox::toggled, this, &FindBar::countLater);
     connect(m_editor, &QPlainTextEdit::textChanged, this, &FindBar::countLater);
     connect(m_editor, &QPlainTextEdit::cursorPositionChanged, this, &FindBar::countLater);
@@ -221,14 +222,14 @@ FindBar::FindBar(TxtEditor *editor, QWidget *parent)
 
 FindOptions FindBar::options() const {
     FindOptions options;
-    options.matchCase = m_chkMatchCase->isChecked();
-    options.wholeWord = m_chkWholeWord->isChecked();
-    options.regularExpression = m_chkRegularExpression->isChecked();
+    options.matchCase = m_matchCaseCheck->isChecked();
+    options.wholeWord = m_wholeWordCheck->isChecked();
+    options.regularExpression = m_regularExpressionCheck->isChecked();
     return options;
 }
 
 TextMatcher FindBar::matcher() const {
-    return TextMatcher(m_txtFind->text(), options());
+    return TextMatcher(m_findEdit->text(), options());
 }
 
 void FindBar::open(bool withReplace) {
@@ -238,11 +239,11 @@ void FindBar::open(bool withReplace) {
     const QString selected = m_editor->SelText();
     if (!selected.isEmpty() && !selected.contains(QLatin1Char('\n')) &&
         !selected.contains(QLatin1Char('\r')) && selected.size() <= 1000)
-        m_txtFind->setText(options().regularExpression ? QRegularExpression::escape(selected)
-                                                       : selected);
+        m_findEdit->setText(options().regularExpression ? QRegularExpression::escape(selected)
+                                                        : selected);
     show();
-    m_txtFind->setFocus(Qt::ShortcutFocusReason);
-    m_txtFind->selectAll();
+    m_findEdit->setFocus(Qt::ShortcutFocusReason);
+    m_findEdit->selectAll();
     showCount();
 }
 
@@ -316,7 +317,7 @@ void FindBar::replace() {
     const PageMatch match = selectedMatch(matcher);
     if (match.found()) {
         QTextCursor cursor = m_editor->textCursor();
-        m_editor->insertText(cursor, matcher.replacement(match.match, m_txtReplace->text()));
+        m_editor->insertText(cursor, matcher.replacement(match.match, m_replaceEdit->text()));
         m_editor->setTextCursor(cursor);
     }
     findNext();
@@ -329,7 +330,7 @@ int FindBar::replaceAll() {
         showCount();
         return 0;
     }
-    const QString with = m_txtReplace->text();
+    const QString with = m_replaceEdit->text();
     const EditorLines lines(*m_editor);
     QTextCursor cursor(m_editor->document());
     int replaced = 0;
@@ -363,36 +364,37 @@ void FindBar::countLater() {
 void FindBar::showCount() {
     m_countTimer.stop();
     const TextMatcher matcher = this->matcher();
-    if (m_txtFind->text().isEmpty()) {
-        m_lblStatus->clear();
+    if (m_findEdit->text().isEmpty()) {
+        m_statusLabel->clear();
         return;
     }
     if (!matcher.isValid()) {
-        m_lblStatus->setText(QStringLiteral("Not a regular expression: ") + matcher.errorString());
+        m_statusLabel->setText(QStringLiteral("Not a regular expression: ") +
+                               matcher.errorString());
         return;
     }
     const EditorLines lines(*m_editor);
     const auto [line, column] = lines.place(m_editor->textCursor().selectionStart());
     const MatchCount count = countMatches(matcher, lines, line, column);
     if (count.total == 0)
-        m_lblStatus->setText(QStringLiteral("No match"));
+        m_statusLabel->setText(QStringLiteral("No match"));
     else if (selectedMatch(matcher).found())
-        m_lblStatus->setText(
+        m_statusLabel->setText(
             QStringLiteral("Match %1 of %2").arg(count.before + 1).arg(count.total));
     else
-        m_lblStatus->setText(count.total == 1 ? QStringLiteral("1 match")
-                                              : QStringLiteral("%1 matches").arg(count.total));
+        m_statusLabel->setText(count.total == 1 ? QStringLiteral("1 match")
+                                                : QStringLiteral("%1 matches").arg(count.total));
 }
 
 void FindBar::note(const QString &text) {
-    m_lblNote->setText(text);
+    m_noteLabel->setText(text);
 }
 
 bool FindBar::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (isEnter(key)) {
-            if (watched == m_txtReplace)
+            if (watched == m_replaceEdit)
                 replace();
             else if (key->modifiers() & Qt::ShiftModifier)
                 findPrevious();

@@ -10,7 +10,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TxtEditor;
+class PageEditor;
 
 // The find bar below a document's editor: find next and previous (Enter and Shift+Enter in the
 // find field), match case, whole word, regular expression, going on from the other end of the
@@ -19,7 +19,7 @@ class TxtEditor;
 class FindBar : public QWidget {
     Q_OBJECT
 public:
-    explicit FindBar(TxtEditor *editor, QWidget *parent = nullptr);
+    explicit FindBar(PageEditor *editor, QWidget *parent = nullptr);
 
     // Shows the bar (with the replace row or without) with the keyboard in the find field,
     // which takes the editor's selection when it lies within one line.
@@ -49,14 +49,14 @@ private:
     void countLater();
     void note(const QString &text);
 
-    TxtEditor *m_editor;
-    QLineEdit *m_txtFind;
-    QLineEdit *m_txtReplace;
-    QCheckBox *m_chkMatchCase;
-    QCheckBox *m_chkWholeWord;
-    QCheckBox *m_chkRegularExpression;
-    QLabel *m_lblStatus;
-    QLabel *m_lblNote;
+    PageEditor *m_editor;
+    QLineEdit *m_findEdit;
+    QLineEdit *m_replaceEdit;
+    QCheckBox *m_matchCaseCheck;
+    QCheckBox *m_wholeWordCheck;
+    QCheckBox *m_regularExpressionCheck;
+    QLabel *m_statusLabel;
+    QLabel *m_noteLabel;
     QList<QWidget *> m_replaceRow;
     QTimer m_countTimer;
 };

@@ -1,14 +1,14 @@
 #include "documents/frmeditor.h"
 
-#include "documents/txteditor.h"
+#include "documents/pageeditor.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QMenu>
 
-FrmEditor::FrmEditor(int number, QWidget *parent)
-    : QMdiSubWindow(parent), m_editor(new TxtEditor), m_column(new QVBoxLayout), m_number(number) {
+frmEditor::frmEditor(int number, QWidget *parent)
+    : QMdiSubWindow(parent), m_editor(new PageEditor), m_column(new QVBoxLayout), m_number(number) {
     setObjectName(QStringLiteral("frmEditor"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto *content = new QWidget;
@@ -25,32 +25,32 @@ FrmEditor::FrmEditor(int number, QWidget *parent)
     connect(m_editor, &QPlainTextEdit::textChanged, this, [this] { IsDirty = true; });
 }
 
-void FrmEditor::setCaption(const QString &caption) {
+void frmEditor::setCaption(const QString &caption) {
     m_caption = caption;
     showTitle();
 }
 
-void FrmEditor::showTitle() {
+void frmEditor::showTitle() {
     QString title = QString(m_caption).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     if (IsDirty)
         title += QLatin1Char('*');
     setWindowTitle(title);
 }
 
-void FrmEditor::changedMarkTurned() {
+void frmEditor::changedMarkTurned() {
     showTitle();
     emit dirtyChanged(IsDirty);
 }
 
-LineSource FrmEditor::lines() const {
+LineSource frmEditor::lines() const {
     return [this](const LineSink &sink) { m_editor->forEachLine(format.lineEnd, sink); };
 }
 
-void FrmEditor::addBar(QWidget *bar) {
+void frmEditor::addBar(QWidget *bar) {
     m_column->addWidget(bar);
 }
 
-void FrmEditor::closeEvent(QCloseEvent *event) {
+void frmEditor::closeEvent(QCloseEvent *event) {
     if (m_closeRequest && !m_closeRequest(this)) {
         event->ignore();
         return;

@@ -6,7 +6,7 @@
 #include <functional>
 
 class QVBoxLayout;
-class TxtEditor;
+class PageEditor;
 
 // The changed mark of a document window: read and written like the bool it is, and the window
 // hears whenever it turns, so that the title and everyone watching follow it.
@@ -32,12 +32,12 @@ private:
 // A document window: one editor, its caption (the document's identity: "Tollivane:n" for a
 // new page, the full path once it has a file), its number as tag, and its two flags. Add-ons
 // (a find bar, say) take their place below the editor through addBar.
-class FrmEditor : public QMdiSubWindow {
+class frmEditor : public QMdiSubWindow {
     Q_OBJECT
 public:
-    explicit FrmEditor(int number, QWidget *parent = nullptr);
+    explicit frmEditor(int number, QWidget *parent = nullptr);
 
-    TxtEditor *txtEditor() const { return m_editor; }
+    PageEditor *txtEditor() const { return m_editor; }
     QString tag() const { return QString::number(m_number); }
     QString caption() const { return m_caption; }
     // The title bar shows the caption as it stands (a "[*]" in a path is not taken for the
@@ -55,7 +55,7 @@ public:
     LineSource lines() const;
 
     // Decides whether a close may go ahead (asking to save a changed page); unset, it may.
-    void setCloseRequest(std::function<bool(FrmEditor *)> request) {
+    void setCloseRequest(std::function<bool(frmEditor *)> request) {
         m_closeRequest = std::move(request);
     }
 
@@ -69,9 +69,9 @@ private:
     void changedMarkTurned();
     void showTitle();
 
-    TxtEditor *m_editor;
+    PageEditor *m_editor;
     QVBoxLayout *m_column;
     int m_number;
     QString m_caption;
-    std::function<bool(FrmEditor *)> m_closeRequest;
+    std::function<bool(frmEditor *)> m_closeRequest;
 };

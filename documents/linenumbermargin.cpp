@@ -1,7 +1,7 @@
 #include "documents/linenumbermargin.h"
 
+#include "documents/pageeditor.h"
 #include "documents/sourcecolors.h"
-#include "documents/txteditor.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -12,7 +12,7 @@ namespace {
 constexpr int Padding = 4; // on each side of the numbers
 } // namespace
 
-LineNumberMargin::LineNumberMargin(TxtEditor *editor) : QWidget(editor), m_editor(editor) {
+LineNumberMargin::LineNumberMargin(PageEditor *editor) : QWidget(editor), m_editor(editor) {
     setObjectName(QStringLiteral("lineNumbers"));
     editor->installEventFilter(this);
     connect(editor, &QPlainTextEdit::blockCountChanged, this, &LineNumberMargin::fitWidth);

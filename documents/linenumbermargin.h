@@ -3,7 +3,7 @@
 #include <QList>
 #include <QWidget>
 
-class TxtEditor;
+class PageEditor;
 
 // The line numbers on the left of an editor, beside the lines shown. A line that the view
 // wraps or cuts into pieces keeps one number, on its first row; the caret's line number
@@ -16,7 +16,7 @@ class TxtEditor;
 class LineNumberMargin : public QWidget {
     Q_OBJECT
 public:
-    explicit LineNumberMargin(TxtEditor *editor);
+    explicit LineNumberMargin(PageEditor *editor);
 
     static constexpr int ReservedDigits = 6;
 
@@ -40,7 +40,7 @@ private:
     void place();
     int widthFor(int digits) const;
 
-    TxtEditor *m_editor;
+    PageEditor *m_editor;
     int m_digits = 0;
     int m_currentLine = 0;
 };

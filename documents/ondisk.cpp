@@ -6,19 +6,19 @@
 #include "documents/diskwatcher.h"
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
-#include "documents/txteditor.h"
+#include "documents/pageeditor.h"
 
 #include <QScrollBar>
 #include <QTextBlock>
 
 namespace {
 // The line (from 1, as the user counts) of the caret.
-int caretLine(const TxtEditor *editor) {
+int caretLine(const PageEditor *editor) {
     return editor->lineNumberOf(editor->textCursor().block());
 }
 
 // Puts the caret at the start of line (from 1), or of the last line when the page is shorter.
-void putCaretOnLine(TxtEditor *editor, int line) {
+void putCaretOnLine(PageEditor *editor, int line) {
     QTextBlock target = editor->document()->firstBlock();
     int number = 1;
     for (QTextBlock block = target.next(); block.isValid() && number < line; block = block.next()) {
@@ -31,7 +31,7 @@ void putCaretOnLine(TxtEditor *editor, int line) {
 }
 } // namespace
 
-bool Documents::ReloadFile(FrmEditor *target) {
+bool Documents::ReloadFile(frmEditor *target) {
     if (!target)
         return false;
     const QString path = target->caption();
@@ -57,7 +57,7 @@ bool Documents::ReloadFile(FrmEditor *target) {
                 target->IsDirty = true;
                 return false;
             }
-            TxtEditor *editor = target->txtEditor();
+            PageEditor *editor = target->txtEditor();
             const int line = caretLine(editor);
             const int scroll = editor->verticalScrollBar()->value();
             target->format = reader.format();
@@ -79,7 +79,7 @@ bool Documents::ReloadFile(FrmEditor *target) {
         });
 }
 
-void Documents::pageChangedOnDisk(FrmEditor *window) {
+void Documents::pageChangedOnDisk(frmEditor *window) {
     if (!window->IsDirty) {
         ReloadFile(window);
         return;
@@ -104,7 +104,7 @@ void Documents::pageChangedOnDisk(FrmEditor *window) {
     });
 }
 
-void Documents::pageRemovedFromDisk(FrmEditor *window) {
+void Documents::pageRemovedFromDisk(frmEditor *window) {
     // The page is now the only copy of its text.
     window->IsDirty = true;
 }

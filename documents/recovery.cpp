@@ -2,7 +2,7 @@
 
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
-#include "documents/txteditor.h"
+#include "documents/pageeditor.h"
 #include "documents/workspace.h"
 
 Recovery::Recovery(Documents &documents, RecoveryStore &store, QObject *parent)
@@ -11,14 +11,14 @@ Recovery::Recovery(Documents &documents, RecoveryStore &store, QObject *parent)
     m_timer.setSingleShot(true);
     m_timer.setInterval(IntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &Recovery::writeChanged);
-    documents.workspace().addEditorAddOn([this](FrmEditor &window) { follow(window); });
+    documents.workspace().addEditorAddOn([this](frmEditor &window) { follow(window); });
 }
 
-void Recovery::follow(FrmEditor &window) {
-    FrmEditor *w = &window;
+void Recovery::follow(frmEditor &window) {
+    frmEditor *w = &window;
     const int key = window.tag().toInt();
     connect(window.txtEditor(), &QPlainTextEdit::textChanged, this, [this, w] { changed(w); });
-    connect(&window, &FrmEditor::dirtyChanged, this, [this, w, key](bool dirty) {
+    connect(&window, &frmEditor::dirtyChanged, this, [this, w, key](bool dirty) {
         if (dirty) {
             changed(w); // also a page whose file went away
         } else {
@@ -34,7 +34,7 @@ void Recovery::follow(FrmEditor &window) {
         changed(w);
 }
 
-void Recovery::changed(FrmEditor *window) {
+void Recovery::changed(frmEditor *window) {
     m_pending.insert(window);
     if (!m_timer.isActive())
         m_timer.start();
@@ -42,8 +42,8 @@ void Recovery::changed(FrmEditor *window) {
 
 bool Recovery::writeChanged() {
     bool all = true;
-    const QSet<FrmEditor *> pending = std::exchange(m_pending, {});
-    for (FrmEditor *window : pending) {
+    const QSet<frmEditor *> pending = std::exchange(m_pending, {});
+    for (frmEditor *window : pending) {
         if (!window->IsDirty)
             continue;
         RecoveredPage page;

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 class Documents;
-class FrmEditor;
+class frmEditor;
 
 // Keeps a copy of every page with unsaved changes in the recovery store, a few seconds after
 // it changed, so that a crash or a kill loses at most those seconds. Only pages changed since
@@ -36,11 +36,11 @@ public:
     void keep() { m_store.keepLeftovers(); }
 
 private:
-    void follow(FrmEditor &window);
-    void changed(FrmEditor *window);
+    void follow(frmEditor &window);
+    void changed(frmEditor *window);
 
     Documents &m_documents;
     RecoveryStore &m_store;
     QTimer m_timer;
-    QSet<FrmEditor *> m_pending;
+    QSet<frmEditor *> m_pending;
 };

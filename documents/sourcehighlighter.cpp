@@ -1,6 +1,6 @@
 #include "documents/sourcehighlighter.h"
 
-#include "documents/txteditor.h"
+#include "documents/pageeditor.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
@@ -15,7 +15,7 @@ namespace {
 constexpr int EagerLines = 256;
 } // namespace
 
-SourceHighlighter::SourceHighlighter(TxtEditor *editor)
+SourceHighlighter::SourceHighlighter(PageEditor *editor)
     : QObject(editor), m_editor(editor), m_colors(editor->palette()) {
     setObjectName(QStringLiteral("sourceHighlighter"));
     const int lines = editor->document()->blockCount();
@@ -29,7 +29,7 @@ SourceHighlighter::SourceHighlighter(TxtEditor *editor)
     editor->viewport()->installEventFilter(this);
 }
 
-SourceHighlighter *SourceHighlighter::of(const TxtEditor *editor) {
+SourceHighlighter *SourceHighlighter::of(const PageEditor *editor) {
     return editor->findChild<SourceHighlighter *>(QString(), Qt::FindDirectChildrenOnly);
 }
 

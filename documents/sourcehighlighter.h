@@ -7,7 +7,7 @@
 #include <QTextCharFormat>
 #include <vector>
 
-class TxtEditor;
+class PageEditor;
 
 // HTML highlighting of one editor, lazily: a line is read where it is shown or where an
 // edit's effect reaches, never the whole page at once.
@@ -22,8 +22,8 @@ class TxtEditor;
 class SourceHighlighter : public QObject {
     Q_OBJECT
 public:
-    explicit SourceHighlighter(TxtEditor *editor);
-    static SourceHighlighter *of(const TxtEditor *editor);
+    explicit SourceHighlighter(PageEditor *editor);
+    static SourceHighlighter *of(const PageEditor *editor);
 
     // The state line (block number) starts in, reading lines up to it first where needed.
     LexState stateBefore(int line);
@@ -49,7 +49,7 @@ private:
     void colourShownLines();
     void takePalette();
 
-    TxtEditor *m_editor;
+    PageEditor *m_editor;
     SourceColors m_colors;
     std::array<QTextCharFormat, SpanKindCount> m_formats;
     // Per line: the state it ends in, and the state its colours were made for (-1: none).

@@ -3,13 +3,13 @@
 #include "documents/caretmarks.h"
 #include "documents/frmeditor.h"
 #include "documents/linenumbermargin.h"
+#include "documents/pageeditor.h"
 #include "documents/sourcehighlighter.h"
-#include "documents/txteditor.h"
 #include "documents/workspace.h"
 
 void attachSourceView(Workspace &workspace) {
-    workspace.addEditorAddOn([](FrmEditor &window) {
-        TxtEditor *editor = window.txtEditor();
+    workspace.addEditorAddOn([](frmEditor &window) {
+        PageEditor *editor = window.txtEditor();
         auto *highlighter = new SourceHighlighter(editor);
         new LineNumberMargin(editor);
         new CaretMarks(editor, *highlighter);

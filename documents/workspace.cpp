@@ -3,7 +3,7 @@
 #include "core/shell/layout.h"
 #include "documents/documentarea.h"
 #include "documents/frmeditor.h"
-#include "documents/txteditor.h"
+#include "documents/pageeditor.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -31,8 +31,8 @@ DocumentArea *Workspace::area() const {
     return m_area;
 }
 
-FrmEditor *Workspace::createWindow(int number) {
-    auto *window = new FrmEditor(number);
+frmEditor *Workspace::createWindow(int number) {
+    auto *window = new frmEditor(number);
     window->setWindowIcon(QIcon(QStringLiteral(":/icons/tollivane.svg")));
     m_table.set(number, window);
     m_area->addSubWindow(window);
@@ -42,7 +42,7 @@ FrmEditor *Workspace::createWindow(int number) {
     return window;
 }
 
-void Workspace::show(FrmEditor *window) {
+void Workspace::show(frmEditor *window) {
     // A new window takes two thirds of the area, enough to work in, and leaves the others
     // in view. Each stands a title bar's height down and right of the one before, back at
     // the top left when the next step would leave the visible area.
@@ -60,20 +60,32 @@ void Workspace::show(FrmEditor *window) {
     window->txtEditor()->setFocus();
 }
 
-FrmEditor *Workspace::active() const {
-    return qobject_cast<FrmEditor *>(m_area->currentSubWindow());
+frmEditor *Workspace::active() const {
+    return qobject_cast<frmEditor *>(m_area->currentSubWindow());
 }
 
-QList<FrmEditor *> Workspace::windows() const {
-    QList<FrmEditor *> list;
+PageEditor *Workspace::activeEditor() const {
+    frmEditor *window = active();
+    return window ? window->txtEditor() : nullptr;
+}
+
+void Workspace::focusActive() {
+    if (frmEditor *window = active()) {
+        window->setFocus();
+        window->txtEditor()->setFocus();
+    }
+}
+
+QList<frmEditor *> Workspace::windows() const {
+    QList<frmEditor *> list;
     for (QMdiSubWindow *window : m_area->subWindowList())
-        if (auto *document = qobject_cast<FrmEditor *>(window))
+        if (auto *document = qobject_cast<frmEditor *>(window))
             list << document;
     return list;
 }
 
 bool Workspace::closeAll() {
-    for (FrmEditor *window : windows())
+    for (frmEditor *window : windows())
         if (!window->close())
             return false;
     return true;
@@ -102,12 +114,12 @@ void Workspace::fillWindowMenu(QMenu *menu, QAction *after) {
     auto *group = new QActionGroup(menu);
     for (qsizetype i = 0; i < list.size(); ++i) {
         QMdiSubWindow *window = list[i];
-        auto *document = qobject_cast<FrmEditor *>(window);
+        auto *document = qobject_cast<frmEditor *>(window);
         QString caption = document ? document->caption() : window->windowTitle();
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));
         QAction *entry = menu->addAction(i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(caption)
                                                : QStringLiteral("%1 %2").arg(i + 1).arg(caption));
-        entry->setObjectName(QStringLiteral("mnuWindowList"));
+        entry->setObjectName(QStringLiteral("windowListEntry"));
         entry->setCheckable(true);
         entry->setChecked(window == m_area->currentSubWindow());
         group->addAction(entry);
@@ -117,7 +129,7 @@ void Workspace::fillWindowMenu(QMenu *menu, QAction *after) {
 }
 
 void Workspace::addEditorAddOn(AddOn addOn) {
-    for (FrmEditor *window : windows())
+    for (frmEditor *window : windows())
         addOn(*window);
     m_addOns << std::move(addOn);
 }

@@ -8,7 +8,8 @@
 #include <functional>
 
 class DocumentArea;
-class FrmEditor;
+class frmEditor;
+class PageEditor;
 class QAction;
 class QMenu;
 
@@ -26,12 +27,17 @@ public:
     DocumentTable &table() { return m_table; }
 
     // A new window for document number n, in the area but not shown yet, with every add-on.
-    FrmEditor *createWindow(int number);
+    frmEditor *createWindow(int number);
     // Shows window and makes it the active one, with the focus in its editor.
-    void show(FrmEditor *window);
+    void show(frmEditor *window);
 
-    FrmEditor *active() const;
-    QList<FrmEditor *> windows() const;
+    frmEditor *active() const;
+    // The active window's editor, or none.
+    PageEditor *activeEditor() const;
+    // Gives the keyboard back to the active window's editor (a toolbar, a box or a tool window
+    // had it).
+    void focusActive();
+    QList<frmEditor *> windows() const;
     // Closes every window through its close handling; false when one of them refused.
     bool closeAll();
 
@@ -44,13 +50,13 @@ public:
 
     // Something every document window gets when it is made (a margin, a highlighter, a find
     // bar): run now for the windows that exist and for each new one.
-    using AddOn = std::function<void(FrmEditor &)>;
+    using AddOn = std::function<void(frmEditor &)>;
     void addEditorAddOn(AddOn addOn);
 
 signals:
     // The active window changed; none when the last one closed.
-    void activeChanged(FrmEditor *active);
-    void windowCreated(FrmEditor *window);
+    void activeChanged(frmEditor *active);
+    void windowCreated(frmEditor *window);
 
 private:
     QPointer<DocumentArea> m_area;

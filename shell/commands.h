@@ -1,84 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
+#include <QKeySequence>
 #include <QList>
 #include <QObject>
-#include <array>
 
 class Services;
 class QAction;
-class QKeySequence;
 class QMenu;
 class QToolBar;
 class QWidget;
+struct CommandRow;
 
-// The menu entries and the main toolbar: every entry built here, once, with its caption,
-// access key, shortcut and start state, and held as a typed member so that the subsystem that
-// owns a command connects to it (a renamed entry fails to build, not at run time). Each
-// object name is the entry's name, so tests and the menus find the same thing.
-// SetNavigation is the one place that switches the document commands.
+// The menus and the main toolbar, made from the command table (core/shell/commandtable.h):
+// one QAction per row, in its menu and, where the row says so, on the main toolbar (the same
+// action, so a button and its menu entry are one command with one enabled state). Each
+// action's object name is its row's name; the subsystem that owns a command finds it by that
+// name and connects to it. SetNavigation is the one place that switches the commands that need
+// a document, and setKeys the one place where a command's keys change.
 class Commands : public QObject {
     Q_OBJECT
 public:
     // The menus and the toolbar belong to window; their shortcuts work while it is active.
     Commands(Services &services, QWidget *window);
 
+    // The command or separator of the table named name. A name the table lacks is a fault of
+    // the program, not of the user: it stops the program at once, so no test can miss it.
+    QAction *action(QAnyStringView name) const;
+    QMenu *menu(QAnyStringView name) const;
     // The menus in menu-bar order.
     QList<QMenu *> menus() const;
 
-    QMenu *mnuFile = nullptr;
-    QAction *mnuFNew = nullptr;
-    QAction *mnuFOpen = nullptr;
-    QAction *mnuFSave = nullptr;
-    QAction *mnuFSaveAs = nullptr;
-    QAction *mnuFClose = nullptr;
-    std::array<QAction *, 5> mnuFRecentFile{}; // 0 is the separator above entries 1 to 4
-    QAction *mnuFExit = nullptr;
-
-    QMenu *mnuEdit = nullptr;
-    QAction *mnuEUndo = nullptr; // on and off as the active editor can undo or redo
-    QAction *mnuERedo = nullptr;
-    QAction *mnuECut = nullptr;
-    QAction *mnuECopy = nullptr;
-    QAction *mnuEPaste = nullptr;
-    QAction *mnuEDelete = nullptr;
-    QAction *mnuEFind = nullptr;
-    QAction *mnuEReplace = nullptr;
-
-    QMenu *mnuTag = nullptr;
-    std::array<QAction *, 9> mnuTATag{}; // captions and keys come from the tag commands
-
-    QMenu *mnuTool = nullptr;
-    QAction *mnuTTest = nullptr;
-    QAction *mnuTTag = nullptr;
-    QAction *mnuTPreference = nullptr;
-
-    QMenu *mnuWindow = nullptr;
-    QAction *mnuWCascade = nullptr;
-    QAction *mnuWTileHorizontally = nullptr;
-    QAction *mnuWTileVertically = nullptr;
-    QAction *windowListSeparator = nullptr; // the open document windows are listed below it
-
-    QMenu *mnuHelp = nullptr;
-    QAction *mnuHHelp = nullptr;
-    QAction *mnuHAbout = nullptr;
-
-    // The main toolbar; each button runs the command of its menu entry.
+    // The main toolbar; each button is the action of its menu entry, its key in the property
+    // "Key" and its picture's key in "Tag".
     QToolBar *tooMain = nullptr;
-    QAction *mainButton(const QString &key) const;
+    // Runs the command of the main toolbar button whose key is key, compared in lower case;
+    // a key of no button does nothing.
     void toomain_ButtonClick(const QString &key);
 
-    // Switches the document commands on while a document is active, off when none is.
+    // Switches the commands that need a document on while one is active, off when none is.
     void SetNavigation(bool pbVisible);
     // True while a document is active: the test every handler uses (Cascade is on).
     bool documentActive() const;
     // Whether keys is the shortcut of an enabled entry: the editor leaves those to the menus.
     bool isMenuShortcut(const QKeySequence &keys) const;
 
+    // The keys of a command: the table's, until the user sets others.
+    QList<QKeySequence> defaultKeys(QAnyStringView name) const;
+    QList<QKeySequence> keys(QAnyStringView name) const;
+    void setKeys(QAnyStringView name, const QList<QKeySequence> &keys);
+    // The command other than except that keys belongs to, or an empty name.
+    QString commandWithKeys(const QKeySequence &keys, QAnyStringView except = {}) const;
+
+signals:
+    void keysChanged(const QString &name);
+
 private:
-    QMenu *addMenu(QWidget *window, const QString &name, const QString &caption);
-    QAction *addEntry(QMenu *menu, const QString &name, const QString &caption);
+    QAction *addEntry(QMenu *menu, const CommandRow &row);
 
     Services &m_services;
     QList<QMenu *> m_menus;
-    QList<QAction *> m_entries;
+    QHash<QString, QMenu *> m_menuByName;
+    QHash<QString, QAction *> m_actions;
+    QList<QAction *> m_needDocument; // switched by SetNavigation
+    QList<QMenu *> m_menusNeedDocument;
 };

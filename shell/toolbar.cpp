@@ -26,5 +26,9 @@ QToolBar *buildToolbar(const QString &name, const QString &tag, const QList<Butt
 }
 
 QAction *toolbarButton(const QToolBar *toolbar, const QString &key) {
-    return toolbar ? toolbar->findChild<QAction *>(key, Qt::FindDirectChildrenOnly) : nullptr;
+    if (toolbar)
+        for (QAction *button : toolbar->actions())
+            if (button->property("Key").toString() == key)
+                return button;
+    return nullptr;
 }

@@ -8,7 +8,7 @@
 #include "core/tags/snippets.h"
 #include "core/tags/specialkeys.h"
 #include "documents/frmeditor.h"
-#include "documents/txteditor.h"
+#include "documents/pageeditor.h"
 #include "documents/workspace.h"
 #include "shell/commands.h"
 #include "shell/toolbar.h"
@@ -36,9 +36,13 @@ TagCommands::TagCommands(AppContext &context, Workspace &workspace, Commands &co
     m_cboTag->setObjectName(QStringLiteral("cboTag"));
     m_cboTag->setToolTip(QStringLiteral("Tags"));
     connect(m_cboTag, &QComboBox::activated, this, &TagCommands::cboTag_Click);
-    for (int i = 0; i < 9; ++i)
-        connect(commands.mnuTATag[i], &QAction::triggered, this, [this, i] { mnuTATag_Click(i); });
-    connect(commands.mnuTTag, &QAction::triggered, this, &TagCommands::mnuTTag_Click);
+    for (int i = 0; i < TagMenuSize; ++i)
+        connect(tagMenuItem(i), &QAction::triggered, this, [this, i] { mnuTATag_Click(i); });
+    connect(commands.action("mnuTTag"), &QAction::triggered, this, &TagCommands::mnuTTag_Click);
+}
+
+QAction *TagCommands::tagMenuItem(int i) const {
+    return m_commands.action(QStringLiteral("mnuTATag(%1)").arg(i));
 }
 
 void TagCommands::CreateTagMenu() {
@@ -47,9 +51,9 @@ void TagCommands::CreateTagMenu() {
             {"Links", "href"},          {"Images", "image"}, {"-", ""},
             {"Paragraph", "paragraph"}, {"Break", "break"},  {"-", ""},
             {"Center", "center"},       {"Bold", "bold"},    {"Italics", "italics"}};
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < TagMenuSize; ++i) {
             p.step([&] {
-                QAction *item = m_commands.mnuTATag[i];
+                QAction *item = tagMenuItem(i);
                 const bool separator = items[i][0][0] == '-';
                 // A separator keeps no text: some styles would draw it as a heading.
                 item->setText(separator ? QString() : QLatin1String(items[i][0]));
@@ -60,25 +64,13 @@ void TagCommands::CreateTagMenu() {
     });
 }
 
-TxtEditor *TagCommands::activeEditor() const {
-    FrmEditor *window = m_workspace.active();
-    return window ? window->txtEditor() : nullptr;
-}
-
-void TagCommands::focusActiveDocument() {
-    if (FrmEditor *window = m_workspace.active()) {
-        window->setFocus();
-        window->txtEditor()->setFocus();
-    }
-}
-
 bool TagCommands::gbDealWithNonTag(const QString &key) {
     return runProcedure(m_context.services, QStringLiteral("gbDealWithNonTag"), false,
                         [&](Procedure &p) {
                             const SpecialKey special = specialKeyFor(key);
                             if (special.kind == SpecialKey::None)
                                 return true;
-                            TxtEditor *editor = activeEditor();
+                            PageEditor *editor = m_workspace.activeEditor();
                             if (!editor)
                                 return false; // a special key with no document: nothing to do
                             p.step([&] {
@@ -110,7 +102,7 @@ bool TagCommands::gbDealWithNonTag(const QString &key) {
 }
 
 bool TagCommands::insertLibraryTag(const QString &key) {
-    TxtEditor *editor = activeEditor();
+    PageEditor *editor = m_workspace.activeEditor();
     const clsHtmlTag *tag = m_library.find(key);
     if (!editor || !tag)
         return false;
@@ -123,13 +115,13 @@ void TagCommands::tooTool_ButtonClick(const QString &key) {
         if (!m_commands.documentActive())
             return;
         if (gbDealWithNonTag(key)) {
-            TxtEditor *editor = activeEditor();
+            PageEditor *editor = m_workspace.activeEditor();
             // A key the library lacks fails here and is shown in this handler's box.
             const clsHtmlTag &tag = m_library.HtmlTags(key);
             if (editor)
                 tag.InsertTag(*editor, m_context.services);
         }
-        focusActiveDocument();
+        m_workspace.focusActive();
     });
 }
 
@@ -144,14 +136,14 @@ void TagCommands::mnuTATag_Click(int index) {
     // The menu's shortcuts stay live while it is hidden, so look for a document here too.
     if (!m_commands.documentActive())
         return;
-    const QString key = m_commands.mnuTATag[index]->data().toString();
+    const QString key = tagMenuItem(index)->data().toString();
     if (gbDealWithNonTag(key))
         insertLibraryTag(key);
-    focusActiveDocument();
+    m_workspace.focusActive();
 }
 
 void TagCommands::mnuTTag_Click() {
-    QAction *item = m_commands.mnuTTag;
+    QAction *item = m_commands.action("mnuTTag");
     if (m_tagList) {
         m_tagList->close();
         return;
@@ -163,7 +155,7 @@ void TagCommands::mnuTTag_Click() {
         insertLibraryTag(key);
         // The next keystroke belongs to the page, not to the tool window.
         m_window->activateWindow();
-        focusActiveDocument();
+        m_workspace.focusActive();
     });
     connect(m_tagList, &QObject::destroyed, this, [this, item] {
         m_tagList = nullptr;

@@ -5,10 +5,11 @@
 
 struct AppContext;
 class Commands;
-class TxtEditor;
+class PageEditor;
 class Workspace;
 class clsScript;
 class frmTagList;
+class QAction;
 class QComboBox;
 class QToolBar;
 class QWidget;
@@ -27,8 +28,11 @@ public:
     QToolBar *tooTool(int i) const { return m_tooTool.at(i); }
     QComboBox *cboTag() const { return m_cboTag; }
 
-    // Gives the Tags menu its captions, separators and keys.
+    // Gives the Tags menu its captions, separators and tags.
     void CreateTagMenu();
+    static constexpr int TagMenuSize = 9;
+    // The Tags menu's item i (mnuTATag(i)).
+    QAction *tagMenuItem(int i) const;
 
     // Handles a special key and returns false; returns true for a library key.
     bool gbDealWithNonTag(const QString &key);
@@ -50,9 +54,6 @@ signals:
     void imageRequested();
 
 private:
-    TxtEditor *activeEditor() const;
-    void focusActiveDocument();
-
     AppContext &m_context;
     Workspace &m_workspace;
     Commands &m_commands;

@@ -67,10 +67,10 @@ void TestLayering::sourcesAreFound() {
 void TestLayering::onlyTheProgramKnowsTheMainWindow() {
     const QSet<QString> allowed = {
         QStringLiteral("app/main.cpp"), QStringLiteral("app/startup.cpp"),
-        QStringLiteral("app/mainwindow.cpp"), QStringLiteral("app/panels.cpp")};
+        QStringLiteral("app/frmmain.cpp"), QStringLiteral("app/panels.cpp")};
     QStringList offenders;
     for (const Include &include : projectIncludes())
-        if (include.header == QLatin1String("app/mainwindow.h") && !allowed.contains(include.file))
+        if (include.header == QLatin1String("app/frmmain.h") && !allowed.contains(include.file))
             offenders << include.file;
     QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(QLatin1Char(' '))));
 }

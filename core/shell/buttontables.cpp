@@ -30,23 +30,6 @@ QStringList imageKeys() {
         QStringLiteral("hr")};
 }
 
-QList<ButtonDef> mainToolbarButtons() {
-    auto off = [](ButtonDef b) {
-        b.enabled = false;
-        return b;
-    };
-    return {bar(),
-            tag("new", "New"),
-            tag("open", "Open"),
-            off(tag("save", "Save")),
-            bar(),
-            off(tag("cut", "Cut")),
-            off(tag("copy", "Copy")),
-            off(tag("paste", "Paste")),
-            bar(),
-            tag("tip", "Some FREE tips", "book")};
-}
-
 QList<TagPage> tagPages() {
     return {
         {QStringLiteral("Tags and Attributes"), QStringLiteral("tag"), QStringLiteral("Tags")},

@@ -15,9 +15,6 @@ struct ButtonDef {
 // The keys of the image list, in order.
 QStringList imageKeys();
 
-// The main toolbar's buttons, left to right.
-QList<ButtonDef> mainToolbarButtons();
-
 // The tag toolbar pages: their tab captions, tab keys and toolbar tags.
 struct TagPage {
     QString caption;

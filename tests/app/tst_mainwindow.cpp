@@ -1,12 +1,12 @@
 // Start-up, document windows, navigation, shutdown and the Window menu, driven through the
 // real main window with the user's answers scripted.
-#include "app/mainwindow.h"
+#include "app/frmmain.h"
 #include "app/startup.h"
 #include "core/shell/appcontext.h"
 #include "documents/documentarea.h"
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
-#include "documents/txteditor.h"
+#include "documents/pageeditor.h"
 #include "mainwindowfixture.h"
 
 #include <QAbstractButton>
@@ -68,7 +68,7 @@ void TestMainWindow::startsMaximisedWithNothingOpen() {
 
 void TestMainWindow::fileNewNumbersDocumentsAndSwitchesCommands() {
     start();
-    FrmEditor *first = fileNew();
+    frmEditor *first = fileNew();
     QVERIFY(first);
     QCOMPARE(first->caption(), QStringLiteral("Tollivane:1"));
     QCOMPARE(first->tag(), QStringLiteral("1"));
@@ -79,7 +79,7 @@ void TestMainWindow::fileNewNumbersDocumentsAndSwitchesCommands() {
     QVERIFY(visible("mnuTag"));
     QVERIFY(commands().documentActive());
 
-    FrmEditor *second = fileNew();
+    frmEditor *second = fileNew();
     QCOMPARE(second->caption(), QStringLiteral("Tollivane:2"));
     QCOMPARE(documents().active(), second);
 
@@ -89,7 +89,7 @@ void TestMainWindow::fileNewNumbersDocumentsAndSwitchesCommands() {
     QVERIFY(enabled("mnuWCascade"));
     QCOMPARE(fileNew()->caption(), QStringLiteral("Tollivane:3")); // numbers are never reused
 
-    for (FrmEditor *window : documents().windows())
+    for (frmEditor *window : documents().windows())
         window->close();
     QTRY_VERIFY(documents().windows().isEmpty());
     for (const char *name :
@@ -102,7 +102,7 @@ void TestMainWindow::fileNewNumbersDocumentsAndSwitchesCommands() {
 
 void TestMainWindow::typingMarksTheDocumentChanged() {
     start();
-    FrmEditor *doc = fileNew();
+    frmEditor *doc = fileNew();
     QTest::keyClicks(doc->txtEditor(), QStringLiteral("<P>"));
     QCOMPARE(doc->txtEditor()->Text(), QStringLiteral("<P>"));
     QVERIFY(doc->IsDirty);
@@ -114,7 +114,7 @@ void TestMainWindow::typingMarksTheDocumentChanged() {
     QCOMPARE(doc->windowTitle(), path(QStringLiteral("p.html")));
     // The editor fills the window, also after a resize.
     doc->resize(400, 300);
-    TxtEditor *editor = doc->txtEditor();
+    PageEditor *editor = doc->txtEditor();
     QCOMPARE(QRect(editor->mapTo(doc, QPoint()), editor->size()), doc->contentsRect());
 }
 
@@ -133,12 +133,12 @@ void TestMainWindow::exitClosesDocumentsAndWritesSettings() {
 
 void TestMainWindow::refusedCloseStopsTheShutdown() {
     start();
-    FrmEditor *first = fileNew();
-    FrmEditor *refusing = fileNew();
-    FrmEditor *third = fileNew();
-    refusing->setCloseRequest([](FrmEditor *) { return false; });
+    frmEditor *first = fileNew();
+    frmEditor *refusing = fileNew();
+    frmEditor *third = fileNew();
+    refusing->setCloseRequest([](frmEditor *) { return false; });
     QVERIFY(!m_window->close());
-    const QList<FrmEditor *> left{refusing, third};
+    const QList<frmEditor *> left{refusing, third};
     QTRY_COMPARE(documents().windows(), left);
     Q_UNUSED(first);
     QVERIFY(m_window->isVisible());
@@ -149,7 +149,7 @@ void TestMainWindow::refusedCloseStopsTheShutdown() {
 
 void TestMainWindow::abortEndsWithoutAskingOrWriting() {
     start();
-    FrmEditor *doc = fileNew();
+    frmEditor *doc = fileNew();
     doc->txtEditor()->setSelText(QStringLiteral("changed"));
     m_context->settings.giDefaultImage = 0;
     m_context->settings.gsImage = QStringLiteral("/no/such/picture.png");
@@ -221,16 +221,16 @@ void TestMainWindow::storedRecentFilesShowOnTheFileMenu() {
 
 void TestMainWindow::rightClickPopsTheEditMenu() {
     start();
-    FrmEditor *doc = fileNew();
+    frmEditor *doc = fileNew();
     emit doc->txtEditor()->customContextMenuRequested(QPoint(10, 10));
-    QTRY_VERIFY(commands().mnuEdit->isVisible());
-    commands().mnuEdit->hide();
+    QTRY_VERIFY(commands().menu("mnuEdit")->isVisible());
+    commands().menu("mnuEdit")->hide();
 }
 
 void TestMainWindow::windowMenuArrangesAndListsDocuments() {
     start();
-    FrmEditor *a = fileNew();
-    FrmEditor *b = fileNew();
+    frmEditor *a = fileNew();
+    frmEditor *b = fileNew();
     const QRect area = workspace().area()->viewport()->rect();
 
     trigger("mnuWTileHorizontally");
@@ -250,7 +250,7 @@ void TestMainWindow::windowMenuArrangesAndListsDocuments() {
     emit menu->aboutToShow();
     QList<QAction *> listed;
     for (QAction *entry : menu->actions())
-        if (entry->objectName() == QLatin1String("mnuWindowList"))
+        if (entry->objectName() == QLatin1String("windowListEntry"))
             listed << entry;
     QCOMPARE(listed.size(), 2);
     QVERIFY(listed[0]->text().endsWith(QStringLiteral("Tollivane:1")));
@@ -263,7 +263,7 @@ void TestMainWindow::windowMenuArrangesAndListsDocuments() {
 void TestMainWindow::ctrlF4ClosesTheDocumentFromTheEditor() {
     start();
     m_window->activateWindow();
-    FrmEditor *doc = fileNew();
+    frmEditor *doc = fileNew();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
     doc->txtEditor()->setFocus();
     QTRY_VERIFY(doc->txtEditor()->hasFocus());
@@ -293,7 +293,7 @@ void TestMainWindow::pathsShowAsTheyStand() {
     start();
     QCOMPARE(action(QStringLiteral("mnuFRecentFile(1)"))->text(),
              QStringLiteral("/site/Tom && Jerry.html"));
-    FrmEditor *doc = fileNew();
+    frmEditor *doc = fileNew();
     doc->setCaption(QStringLiteral("/site/a[*]b.html"));
     QCOMPARE(doc->caption(), QStringLiteral("/site/a[*]b.html"));
     QCOMPARE(doc->windowTitle(), QStringLiteral("/site/a[*][*]b.html")); // shown as "[*]"

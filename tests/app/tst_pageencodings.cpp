@@ -28,7 +28,7 @@ private:
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&c, 1),
                                 Qt::NoModifier);
     }
-    FrmEditor *openByDialog(const QString &page) {
+    frmEditor *openByDialog(const QString &page) {
         m_ui->files << page;
         trigger("mnuFOpen");
         return documents().active();
@@ -95,36 +95,36 @@ void TestPageEncodings::pagesShowAndKeepTheirEncoding() {
     QFETCH(QString, shown);
     QFETCH(QString, typed);
     QFETCH(QByteArray, saved);
-    FrmEditor *doc = openByDialog(write(QStringLiteral("page.html"), bytes));
+    frmEditor *doc = openByDialog(write(QStringLiteral("page.html"), bytes));
     QVERIFY(doc);
     QCOMPARE(doc->txtEditor()->Text(), shown);
-    QCOMPARE(status("stbEncoding"), encoding);
-    QCOMPARE(status("stbLineEnds"), lineEnds);
+    QCOMPARE(status("encodingLabel"), encoding);
+    QCOMPARE(status("lineEndsLabel"), lineEnds);
     QVERIFY(!doc->IsDirty);
 
     type(doc->txtEditor(), typed);
     trigger("mnuFSave");
     QCOMPARE(bytesOf(doc->caption()), saved);
     QVERIFY(!doc->IsDirty);
-    QCOMPARE(status("stbEncoding"), encoding); // saving keeps it
+    QCOMPARE(status("encodingLabel"), encoding); // saving keeps it
     QVERIFY(m_ui->shown.isEmpty());
 }
 
 void TestPageEncodings::statusBarFollowsTheActivePage() {
-    QCOMPARE(status("stbEncoding"), QStringLiteral("<hidden>")); // no page open
-    FrmEditor *latin = openByDialog(write(QStringLiteral("old.html"), "caf\xE9\n"));
-    FrmEditor *wide = openByDialog(write(
+    QCOMPARE(status("encodingLabel"), QStringLiteral("<hidden>")); // no page open
+    frmEditor *latin = openByDialog(write(QStringLiteral("old.html"), "caf\xE9\n"));
+    frmEditor *wide = openByDialog(write(
         QStringLiteral("wide.html"), QByteArray("\xFF\xFE") + utf16le(QStringLiteral("<P>\r\n"))));
-    QCOMPARE(status("stbEncoding"), QStringLiteral("UTF-16LE"));
-    QCOMPARE(status("stbLineEnds"), QStringLiteral("CRLF"));
+    QCOMPARE(status("encodingLabel"), QStringLiteral("UTF-16LE"));
+    QCOMPARE(status("lineEndsLabel"), QStringLiteral("CRLF"));
     workspace().area()->setActiveSubWindow(latin);
     QCOMPARE(documents().active(), latin);
-    QCOMPARE(status("stbEncoding"), QStringLiteral("Windows-1252"));
-    QCOMPARE(status("stbLineEnds"), QStringLiteral("LF"));
-    FrmEditor *fresh = fileNew();
+    QCOMPARE(status("encodingLabel"), QStringLiteral("Windows-1252"));
+    QCOMPARE(status("lineEndsLabel"), QStringLiteral("LF"));
+    frmEditor *fresh = fileNew();
     QVERIFY(fresh != wide);
-    QCOMPARE(status("stbEncoding"), QStringLiteral("UTF-8"));
-    QCOMPARE(status("stbLineEnds"), QStringLiteral("CRLF"));
+    QCOMPARE(status("encodingLabel"), QStringLiteral("UTF-8"));
+    QCOMPARE(status("lineEndsLabel"), QStringLiteral("CRLF"));
 }
 
 QTEST_MAIN(TestPageEncodings)

@@ -1,6 +1,6 @@
 // Crash recovery: copies of the changed pages while the program runs, the offer to restore
 // them at the next start, and a real run of the program killed with SIGKILL.
-#include "app/mainwindow.h"
+#include "app/frmmain.h"
 #include "app/startup.h"
 #include "core/recovery/recoverystore.h"
 #include "documents/documentarea.h"
@@ -88,7 +88,7 @@ void TestRecovery::leaveCrashedRun(const QList<std::pair<RecoveredPage, LineSour
 
 void TestRecovery::answerRecovery(const QList<int> &untick, const QString &button) {
     m_ui->dialogs << [this, untick, button](QDialog &dialog) {
-        auto *list = dialog.findChild<QListWidget *>(QStringLiteral("lstRecover"));
+        auto *list = dialog.findChild<QListWidget *>(QStringLiteral("pageList"));
         for (int i = 0; i < list->count(); ++i) {
             m_listed << list->item(i)->text();
             if (list->item(i)->checkState() != Qt::Checked)
@@ -120,8 +120,8 @@ void TestRecovery::changedPagesAreKeptUntilSavedOrClosed() {
     QVERIFY(startWithRecovery());
     QVERIFY(m_ui->dialogs.isEmpty() && m_ui->unexpected.isEmpty()); // nothing to offer
     const QString file = write(QStringLiteral("page.html"), "<P>old</P>\n");
-    FrmEditor *opened = documents().OpenFile(file);
-    FrmEditor *fresh = fileNew();
+    frmEditor *opened = documents().OpenFile(file);
+    frmEditor *fresh = fileNew();
     QTest::qWait(100);
     QVERIFY(pageFiles(folder()).isEmpty()); // nothing changed yet
 
@@ -161,18 +161,18 @@ void TestRecovery::restoresTheTickedPagesAfterACrash() {
                                       {QString(), E::Lf}})},
                      {unwanted, linesOf({{QStringLiteral("no"), E::Lf}})},
                      {fresh, linesOf({{QStringLiteral("<P>new</P>"), E::CrLf}})}});
-    answerRecovery({1}, QStringLiteral("cmdRestore"));
+    answerRecovery({1}, QStringLiteral("restoreButton"));
     QVERIFY(startWithRecovery());
     QCOMPARE(m_listed.size(), 3);
     QVERIFY(m_listed.filter(saved.path).size() == 1);
     QVERIFY(m_listed.filter(QStringLiteral("A new page")).size() == 1);
     QVERIFY(m_listed.filter(QStringLiteral("unticked")).isEmpty()); // each ticked at first
 
-    const QList<FrmEditor *> windows = documents().windows();
+    const QList<frmEditor *> windows = documents().windows();
     QCOMPARE(windows.size(), 2);
-    FrmEditor *page = nullptr;
-    FrmEditor *newPage = nullptr;
-    for (FrmEditor *window : windows)
+    frmEditor *page = nullptr;
+    frmEditor *newPage = nullptr;
+    for (frmEditor *window : windows)
         (window->IsNew ? newPage : page) = window;
     QVERIFY(page && newPage);
     QCOMPARE(page->caption(), saved.path);
@@ -196,7 +196,7 @@ void TestRecovery::restoresTheTickedPagesAfterACrash() {
 void TestRecovery::discardingOrPuttingOff_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("offeredAgain");
-    QTest::newRow("Discard") << QStringLiteral("cmdDiscard") << 0;
+    QTest::newRow("Discard") << QStringLiteral("discardButton") << 0;
     QTest::newRow("closed: offered again next time") << QStringLiteral("Esc") << 1;
 }
 
@@ -280,10 +280,10 @@ void TestRecovery::survivesAKill() {
     kill(second);
 
     // ... which is given here, to the same start-up on the same state folder.
-    answerRecovery({}, QStringLiteral("cmdRestore"));
+    answerRecovery({}, QStringLiteral("restoreButton"));
     QVERIFY(startWithRecovery(recovery));
     QCOMPARE(m_listed.size(), 1);
-    FrmEditor *restored = documents().active();
+    frmEditor *restored = documents().active();
     QVERIFY(restored);
     QCOMPARE(restored->caption(), page);
     QVERIFY(restored->IsDirty);

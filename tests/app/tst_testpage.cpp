@@ -23,8 +23,8 @@ private slots:
 
 private:
     void testPage() { trigger("mnuTTest"); }
-    FrmEditor *savedPage(const QString &name, const QString &text = QStringLiteral("<P>")) {
-        FrmEditor *doc = documents().FileNew();
+    frmEditor *savedPage(const QString &name, const QString &text = QStringLiteral("<P>")) {
+        frmEditor *doc = documents().FileNew();
         doc->txtEditor()->setText(text);
         documents().gSaveAsFile(doc, path(name));
         return doc;
@@ -77,7 +77,7 @@ void TestTestPage::changedPage() {
     QFETCH(int, answer);
     QFETCH(bool, saved);
     QFETCH(bool, started);
-    FrmEditor *doc = savedPage(QStringLiteral("page.html"), QStringLiteral("old"));
+    frmEditor *doc = savedPage(QStringLiteral("page.html"), QStringLiteral("old"));
     doc->txtEditor()->setText(QStringLiteral("new"));
     m_context->settings.giAutoSave = qint16(autoSave);
     if (answer)
@@ -97,7 +97,7 @@ void TestTestPage::changedPage() {
 }
 
 void TestTestPage::neverSavedPageAnsweredNoShowsACopy() {
-    FrmEditor *doc = documents().FileNew();
+    frmEditor *doc = documents().FileNew();
     doc->txtEditor()->setText(QStringLiteral("<P>draft é"));
     m_ui->answers << Answer::No << Answer::No;
     testPage();
@@ -124,7 +124,7 @@ void TestTestPage::neverSavedPageAnsweredNoShowsACopy() {
 void TestTestPage::failedOrCancelledSaveStops() {
     // A new page with saving automatic: Save As asks for a name, and Cancel stops.
     m_context->settings.giAutoSave = 1;
-    FrmEditor *fresh = documents().FileNew();
+    frmEditor *fresh = documents().FileNew();
     fresh->txtEditor()->setText(QStringLiteral("text"));
     m_ui->files << std::nullopt;
     testPage();
@@ -132,7 +132,7 @@ void TestTestPage::failedOrCancelledSaveStops() {
     QVERIFY(m_ui->started.isEmpty());
 
     // A save that fails (a folder stands where the page was) is reported and stops it too.
-    FrmEditor *doc = savedPage(QStringLiteral("gone.html"));
+    frmEditor *doc = savedPage(QStringLiteral("gone.html"));
     QVERIFY(QFile::remove(path(QStringLiteral("gone.html"))));
     QVERIFY(QDir().mkdir(path(QStringLiteral("gone.html"))));
     doc->txtEditor()->setText(QStringLiteral("changed"));

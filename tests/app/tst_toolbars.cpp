@@ -1,17 +1,18 @@
 // The main window's layout, toolbars, pictures, tab pages, shortcuts and Help windows, driven
 // through the real widgets.
 #include "app/aboutdialogs.h"
-#include "app/mainwindow.h"
+#include "app/frmmain.h"
 #include "app/startup.h"
 #include "browser/filepanel.h"
 #include "core/shell/appcontext.h"
 #include "core/shell/buttontables.h"
+#include "core/shell/commandtable.h"
 #include "core/shell/layout.h"
 #include "core/shell/version.h"
 #include "documents/documentarea.h"
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
-#include "documents/txteditor.h"
+#include "documents/pageeditor.h"
 #include "mainwindowfixture.h"
 #include "scriptedservices.h"
 #include "shell/twipspanel.h"
@@ -47,7 +48,9 @@ private slots:
     void toolbarButtons();
     void everyPictureLoads();
     void unknownPictureIsReportedWithItsKey();
-    void menuTree();
+    void commandTableRules();
+    void menuEntriesThatMatter();
+    void keysChangeInOnePlace();
     void nothingOpenLeavesOnlyTheFileCommands();
     void menuShortcutsWinInTheEditor_data();
     void menuShortcutsWinInTheEditor();
@@ -58,7 +61,7 @@ private slots:
 
 private:
     // A new document holding "home", all selected, its editor with the keyboard focus.
-    TxtEditor *focusedEditorWithHomeSelected();
+    PageEditor *focusedEditorWithHomeSelected();
 };
 
 void TestToolbars::init() {
@@ -274,43 +277,71 @@ void TestToolbars::unknownPictureIsReportedWithItsKey() {
     QVERIFY(!right->icon().isNull()); // Ignore went on with the next button
 }
 
-void TestToolbars::menuTree() {
+void TestToolbars::commandTableRules() {
+    QSet<QString> names;
+    for (const MenuRow &menu : menuTable()) {
+        QVERIFY2(!names.contains(QLatin1String(menu.name)), menu.name);
+        names << QLatin1String(menu.name);
+    }
+    QHash<QKeySequence, QString> owner;
+    const QStringList pictures = imageKeys();
+    for (const CommandRow &row : commandTable()) {
+        const QString name = QLatin1String(row.name);
+        QVERIFY2(!names.contains(name), row.name);
+        names << name;
+        QVERIFY2(commands().menu(QLatin1String(row.menu)), row.menu);
+        for (const QKeySequence &keys : commands().defaultKeys(name)) {
+            QVERIFY2(!keys.isEmpty(), row.name);
+            QVERIFY2(!owner.contains(keys), qPrintable(owner.value(keys) + " and " + name));
+            owner.insert(keys, name);
+        }
+        if (row.onMainToolbar())
+            QVERIFY2(row.picture && pictures.contains(QLatin1String(row.picture)), row.name);
+        // Built as the row says: in its menu, in table order, with its caption and keys.
+        QAction *entry = action(name);
+        QVERIFY2(entry, row.name);
+        QCOMPARE(entry->shortcuts(), commands().defaultKeys(name));
+        if (name.startsWith(QLatin1String("mnuTATag")))
+            continue; // the tag commands give them their captions and separators
+        QCOMPARE(entry->isSeparator(), row.separator());
+        if (!row.separator())
+            QCOMPARE(entry->text(), QLatin1String(row.caption));
+    }
+    for (const MenuRow &menu : menuTable()) {
+        QStringList built, table;
+        for (QAction *entry : commands().menu(QLatin1String(menu.name))->actions())
+            if (!entry->objectName().isEmpty())
+                built << entry->objectName();
+        for (const CommandRow &row : commandTable())
+            if (row.menu == QLatin1String(menu.name))
+                table << QLatin1String(row.name);
+        QCOMPARE(built, table);
+    }
+    QStringList bar;
+    for (QAction *menu : m_window->menuBar()->actions())
+        bar << menu->text();
+    QCOMPARE(bar, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"),
+                               QStringLiteral("&Tags"), QStringLiteral("&Tools"),
+                               QStringLiteral("&Window"), QStringLiteral("&Help")}));
+}
+
+void TestToolbars::menuEntriesThatMatter() {
     // name, caption, shortcut, enabled at start, visible at start
     const struct {
         const char *name, *caption, *keys;
         bool enabled, visible;
     } entries[] = {
         {"mnuFNew", "&New", "F2", true, true},
-        {"mnuFOpen", "&Open", "F3", true, true},
         {"mnuFSave", "&Save", "F12", false, true},
-        {"mnuFSaveAs", "Save &as", "F11", false, true},
         {"mnuFClose", "&Close", "Ctrl+F4", false, true},
         {"mnuFRecentFile(0)", "", "", true, false},
-        {"mnuFExit", "E&xit", "", true, true},
-        {"mnuEUndo", "&Undo", "Ctrl+Z", false, true},
-        {"mnuERedo", "&Redo", "Ctrl+Shift+Z", false, true},
-        {"mnuESep0", "", "", true, true},
+        {"undoAction", "&Undo", "Ctrl+Z", false, true},
         {"mnuECut", "Cu&t", "", false, true},
-        {"mnuECopy", "&Copy", "", false, true},
-        {"mnuEPaste", "&Paste", "", false, true},
-        {"mnuEDelete", "&Delete", "", false, true},
-        {"mnuEFind", "&Find", "Ctrl+F", false, true},
-        {"mnuEReplace", "R&eplace", "Ctrl+H", false, true},
         {"mnuTATag(0)", "Links", "Ctrl+L", true, true},
-        {"mnuTATag(1)", "Images", "Ctrl+M", true, true},
-        {"mnuTATag(3)", "Paragraph", "Ctrl+P", true, true},
-        {"mnuTATag(4)", "Break", "Ctrl+K", true, true},
         {"mnuTATag(6)", "Center", "Ctrl+C", true, true},
-        {"mnuTATag(7)", "Bold", "Ctrl+B", true, true},
-        {"mnuTATag(8)", "Italics", "Ctrl+I", true, true},
-        {"mnuTTest", "&Test Page", "F5", false, true},
         {"mnuTTag", "Tags Tool &Box", "", false, true},
         {"mnuTPreference", "&Preferences...", "", true, true},
         {"mnuWCascade", "&Cascade", "", false, true},
-        {"mnuWTileHorizontally", "Tile &Horizontally", "", false, true},
-        {"mnuWTileVertically", "Tile &Vertically", "", false, true},
-        {"mnuHHelp", "&Help", "", true, true},
-        {"mnuHAbout", "&About...", "", true, true},
     };
     for (const auto &e : entries) {
         QAction *a = action(QLatin1String(e.name));
@@ -327,22 +358,41 @@ void TestToolbars::menuTree() {
         QVERIFY(action(QLatin1String(separator))->text().isEmpty()); // drawn as a bare line
     }
     QCOMPARE(action(QStringLiteral("mnuTATag(6)"))->data().toString(), QStringLiteral("center"));
-    QCOMPARE(action(QStringLiteral("mnuERedo"))->shortcuts().value(1),
-             QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QCOMPARE(action(QStringLiteral("redoAction"))->shortcuts(),
+             (QList<QKeySequence>{Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}));
     // Undo and Redo above the clipboard entries, which keep their order.
     QStringList edit;
-    for (QAction *entry : commands().mnuEdit->actions())
+    for (QAction *entry : commands().menu("mnuEdit")->actions())
         edit << entry->objectName();
-    QCOMPARE(edit,
-             QStringLiteral("mnuEUndo mnuERedo mnuESep0 mnuECut mnuECopy mnuEPaste mnuEDelete "
-                            "mnuEFind mnuEReplace")
-                 .split(QLatin1Char(' ')));
-    QStringList bar;
-    for (QAction *menu : m_window->menuBar()->actions())
-        bar << menu->text();
-    QCOMPARE(bar, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"),
-                               QStringLiteral("&Tags"), QStringLiteral("&Tools"),
-                               QStringLiteral("&Window"), QStringLiteral("&Help")}));
+    QCOMPARE(edit, QStringLiteral("undoAction redoAction editSeparator mnuECut mnuECopy mnuEPaste "
+                                  "mnuEDelete mnuEFind replaceAction")
+                       .split(QLatin1Char(' ')));
+    // A toolbar button is its menu entry: one command, one enabled state.
+    QCOMPARE(button(QStringLiteral("tooMain"), QStringLiteral("save")), action("mnuFSave"));
+}
+
+void TestToolbars::keysChangeInOnePlace() {
+    PageEditor *editor = focusedEditorWithHomeSelected();
+    QVERIFY(editor && editor->hasFocus());
+    QAction *center = action(QStringLiteral("mnuTATag(6)"));
+    QSignalSpy changed(&commands(), &Commands::keysChanged);
+    commands().setKeys("mnuTATag(6)", {QKeySequence(QStringLiteral("Ctrl+Alt+C"))});
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(commands().commandWithKeys(QKeySequence(QStringLiteral("Ctrl+Alt+C"))),
+             QStringLiteral("mnuTATag(6)"));
+    QVERIFY(commands().commandWithKeys(QKeySequence(QStringLiteral("Ctrl+C"))).isEmpty());
+    // The editor's test of which keys belong to the menus reads the same entries: Ctrl+C is
+    // the editor's own copy now, and the new keys run Center.
+    QSignalSpy ran(center, &QAction::triggered);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("home"));
+    QCOMPARE(ran.count(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(ran.count(), 1);
+    QCOMPARE(editor->Text(), QStringLiteral("<CENTER>home</CENTER>"));
+    commands().setKeys("mnuTATag(6)", commands().defaultKeys("mnuTATag(6)"));
+    QCOMPARE(center->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
 }
 
 void TestToolbars::nothingOpenLeavesOnlyTheFileCommands() {
@@ -369,12 +419,12 @@ void TestToolbars::menuShortcutsWinInTheEditor_data() {
     QTest::newRow("Ctrl+P") << int(Qt::Key_P) << QStringLiteral("mnuTATag(3)");
 }
 
-TxtEditor *TestToolbars::focusedEditorWithHomeSelected() {
-    FrmEditor *doc = fileNew();
+PageEditor *TestToolbars::focusedEditorWithHomeSelected() {
+    frmEditor *doc = fileNew();
     m_window->activateWindow();
     if (!QTest::qWaitForWindowActive(m_window))
         return nullptr;
-    TxtEditor *editor = doc->txtEditor();
+    PageEditor *editor = doc->txtEditor();
     editor->setText(QStringLiteral("home"));
     editor->selectAll();
     editor->setFocus();
@@ -385,26 +435,26 @@ TxtEditor *TestToolbars::focusedEditorWithHomeSelected() {
 void TestToolbars::menuShortcutsWinInTheEditor() {
     QFETCH(int, key);
     QFETCH(QString, item);
-    TxtEditor *editor = focusedEditorWithHomeSelected();
+    PageEditor *editor = focusedEditorWithHomeSelected();
     QVERIFY(editor && editor->hasFocus());
     QApplication::clipboard()->setText(QStringLiteral("before"));
     QSignalSpy ran(action(item), &QAction::triggered);
     const bool opensADialog = key == Qt::Key_L || key == Qt::Key_M; // links and images
     if (opensADialog)
         cancelNextDialog();
-    QTest::keyClick(editor, Qt::Key(key), Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(m_cancelled.size(), opensADialog ? 2 : 1); // Quick Start came first
     QCOMPARE(ran.count(), 1);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before")); // not copied
 }
 
 void TestToolbars::insertKeysStillCopyAndPaste() {
-    TxtEditor *editor = focusedEditorWithHomeSelected();
+    PageEditor *editor = focusedEditorWithHomeSelected();
     QVERIFY(editor && editor->hasFocus());
-    QTest::keyClick(editor, Qt::Key_Insert, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("home"));
     editor->setSelStart(4);
-    QTest::keyClick(editor, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier);
     QCOMPARE(editor->Text(), QStringLiteral("homehome"));
 }
 

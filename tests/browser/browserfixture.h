@@ -111,8 +111,8 @@ protected:
     }
 
     // A document saved at path (made now), active, with its text.
-    FrmEditor *savedDocument(const QString &file, const QString &text = {}) {
-        FrmEditor *doc = documents().FileNew();
+    frmEditor *savedDocument(const QString &file, const QString &text = {}) {
+        frmEditor *doc = documents().FileNew();
         doc->txtEditor()->setText(text);
         QDir().mkpath(QFileInfo(path(file)).path());
         documents().gSaveAsFile(doc, path(file));

@@ -19,7 +19,7 @@ private slots:
     void animatedIcons();
 
 private:
-    TxtEditor *editor() const { return documents().active()->txtEditor(); }
+    PageEditor *editor() const { return documents().active()->txtEditor(); }
     QAbstractScrollArea *area() const { return workspace().area(); }
 };
 
@@ -57,7 +57,7 @@ void TestDrops::drop() {
     const QString full = make(file);
     if (written == QLatin1String("<full path>"))
         written = full;
-    FrmEditor *doc = savedDocument(QStringLiteral("site/index.htm"));
+    frmEditor *doc = savedDocument(QStringLiteral("site/index.htm"));
     std::unique_ptr<QMimeData> data;
     if (fromFileManager) {
         data = filesFromFileManager({full});
@@ -81,7 +81,7 @@ void TestDrops::severalFilesEachInTurn() {
     const auto data =
         filesFromFileManager({make(QStringLiteral("site/a.gif")), notes,
                               make(QStringLiteral("music/c.wav")), make(QStringLiteral("d.htm"))});
-    FrmEditor *doc = savedDocument(QStringLiteral("site/index.htm"));
+    frmEditor *doc = savedDocument(QStringLiteral("site/index.htm"));
     QVERIFY(dropOn(doc->txtEditor(), data.get()));
     QCOMPARE(doc->txtEditor()->Text(), QStringLiteral("<IMG SRC=a.gif>") + notes +
                                            QStringLiteral("<EMBED SRC=c.wav HEIGHT= WIDTH=>"));
@@ -109,8 +109,8 @@ void TestDrops::pagesOpenAlsoWithoutDocument() {
 }
 
 void TestDrops::tagsGoIntoTheActiveDocument() {
-    FrmEditor *other = savedDocument(QStringLiteral("other/index.htm"), QStringLiteral("x"));
-    FrmEditor *active = savedDocument(QStringLiteral("site/index.htm"), QStringLiteral("a PIC b"));
+    frmEditor *other = savedDocument(QStringLiteral("other/index.htm"), QStringLiteral("x"));
+    frmEditor *active = savedDocument(QStringLiteral("site/index.htm"), QStringLiteral("a PIC b"));
     QCOMPARE(documents().active(), active);
     QTextCursor c = active->txtEditor()->textCursor();
     c.setPosition(2);
@@ -125,7 +125,7 @@ void TestDrops::tagsGoIntoTheActiveDocument() {
 }
 
 void TestDrops::otherDropsAreLeftAlone() {
-    FrmEditor *doc = savedDocument(QStringLiteral("index.htm"));
+    frmEditor *doc = savedDocument(QStringLiteral("index.htm"));
     QMimeData words;
     words.setText(QStringLiteral("dragged words"));
     QVERIFY(!dropOn(area(), &words));
@@ -159,7 +159,7 @@ void TestDrops::animatedIcons() {
     QCOMPARE(icons->currentIndex(), globe);
     QVERIFY(documents().windows().isEmpty());
 
-    FrmEditor *fresh = documents().FileNew();
+    frmEditor *fresh = documents().FileNew();
     icons->setCurrentIndex(globe - 1);
     QTest::keyClick(icons, Qt::Key_Down);
     QCOMPARE(fresh->txtEditor()->Text(), QStringLiteral("<IMG SRC=globe.gif>"));

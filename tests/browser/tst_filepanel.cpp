@@ -187,7 +187,7 @@ void TestFilePanel::doubleClick() {
     QFETCH(QString, file);
     QFETCH(QString, written);
     make(file);
-    FrmEditor *doc = savedDocument(QStringLiteral("index.htm"));
+    frmEditor *doc = savedDocument(QStringLiteral("index.htm"));
     panel()->cboFileMask()->setCurrentIndex(0);
     showFolder(m_dir->path(), file);
     doubleClickFile(file);
@@ -212,7 +212,7 @@ void TestFilePanel::doubleClickWithoutDocumentDoesNothing() {
     QVERIFY(m_ui->shown.isEmpty());
 
     // With a document, a page opens in a window of its own, by its full path.
-    FrmEditor *doc = savedDocument(QStringLiteral("sub/index.htm"));
+    frmEditor *doc = savedDocument(QStringLiteral("sub/index.htm"));
     Q_UNUSED(doc);
     panel()->cboFileMask()->setCurrentIndex(1);
     QTRY_VERIFY_WITH_TIMEOUT(fileIndex(QStringLiteral("page.html")).isValid(), FileSystemWait);

@@ -52,19 +52,19 @@ protected:
     }
 
     // A new document holding text, with length characters selected from start.
-    FrmEditor *newDocument(const QString &text = {}, int start = 0, int length = 0) {
-        FrmEditor *doc = fileNew();
+    frmEditor *newDocument(const QString &text = {}, int start = 0, int length = 0) {
+        frmEditor *doc = fileNew();
         select(doc, text, start, length);
         return doc;
     }
     // A saved page page.html in the temporary folder, holding text, with a selection.
-    FrmEditor *savedPage(const QString &text = {}, int start = 0, int length = 0) {
-        FrmEditor *doc = documents().OpenFile(write(QStringLiteral("page.html"), {}));
+    frmEditor *savedPage(const QString &text = {}, int start = 0, int length = 0) {
+        frmEditor *doc = documents().OpenFile(write(QStringLiteral("page.html"), {}));
         select(doc, text, start, length);
         return doc;
     }
-    static void select(FrmEditor *doc, const QString &text, int start, int length) {
-        TxtEditor *editor = doc->txtEditor();
+    static void select(frmEditor *doc, const QString &text, int start, int length) {
+        PageEditor *editor = doc->txtEditor();
         if (!text.isEmpty()) // an untouched document stays unchanged
             editor->setText(text);
         QTextCursor c = editor->textCursor();

@@ -151,7 +151,7 @@ void TestImageSource::writesTheTag() {
     QFETCH(QString, alt);
     QFETCH(int, ups);
     QFETCH(QString, tag);
-    FrmEditor *doc = savedPage(QStringLiteral("a [b] c"), 2, 3);
+    frmEditor *doc = savedPage(QStringLiteral("a [b] c"), 2, 3);
     if (!image.isEmpty())
         m_ui->files << (image.startsWith(QLatin1Char('/')) ? image : path(image));
     user([&](QDialog &d) {
@@ -162,7 +162,7 @@ void TestImageSource::writesTheTag() {
         click(d, QStringLiteral("cmdOk"));
     });
     m_dialogs->imageSource();
-    TxtEditor *editor = doc->txtEditor();
+    PageEditor *editor = doc->txtEditor();
     QCOMPARE(editor->Text(), QStringLiteral("a ") + tag + QStringLiteral(" c"));
     QCOMPARE(editor->SelStart(), 2 + int(tag.size()));
     QVERIFY(m_ui->shown.isEmpty());

@@ -99,7 +99,7 @@ void TestLinkDialog::coolWritesTheAnchor() {
     QFETCH(QString, tag);
     QFETCH(QStringList, after);
     history({QStringLiteral("a.html")});
-    FrmEditor *doc = newDocument(QStringLiteral("see [home] now"), 4, 6);
+    frmEditor *doc = newDocument(QStringLiteral("see [home] now"), 4, 6);
     user([&](QDialog &d) {
         type(d, QStringLiteral("cboLink"), typed);
         if (picked >= 0)
@@ -107,7 +107,7 @@ void TestLinkDialog::coolWritesTheAnchor() {
         click(d, QStringLiteral("cmdCool"));
     });
     m_dialogs->link();
-    TxtEditor *editor = doc->txtEditor();
+    PageEditor *editor = doc->txtEditor();
     // The selection is replaced, not wrapped; the caret waits for the link's text.
     QCOMPARE(editor->Text(), QStringLiteral("see ") + tag + QStringLiteral("</A> now"));
     QCOMPARE(editor->SelStart(), 4 + int(tag.size()));
@@ -118,7 +118,7 @@ void TestLinkDialog::coolWritesTheAnchor() {
 }
 
 void TestLinkDialog::enterAddsAndKeepsTheDialogOpen() {
-    FrmEditor *doc = newDocument();
+    frmEditor *doc = newDocument();
     user([](QDialog &d) {
         type(d, QStringLiteral("cboLink"), QStringLiteral("one.html"));
         key(d, Qt::Key_Return);

@@ -72,11 +72,11 @@ void TestPreferences::opensFromTheSettings() {
         QCOMPARE(check(d, "chkShowColorOnly")->text(), QStringLiteral("&Editor color only"));
         QVERIFY(check(d, "chkDefaultImage")->isChecked());
         QCOMPARE(check(d, "chkDefaultImage")->text(), QStringLiteral("&Default image"));
-        QCOMPARE(widget<QLabel>(d, QStringLiteral("lblWebBrowser"))->text(),
+        QCOMPARE(widget<QLabel>(d, QStringLiteral("webBrowserLabel"))->text(),
                  QStringLiteral("&Web Browser"));
-        QCOMPARE(widget<QLabel>(d, QStringLiteral("lblImage"))->text(),
+        QCOMPARE(widget<QLabel>(d, QStringLiteral("imageLabel"))->text(),
                  QStringLiteral("Editor Background &Image"));
-        QCOMPARE(widget<QLabel>(d, QStringLiteral("lblColor"))->text(),
+        QCOMPARE(widget<QLabel>(d, QStringLiteral("colorLabel"))->text(),
                  QStringLiteral("Editor Background &Color"));
         QCOMPARE(widget<QPushButton>(d, QStringLiteral("cmdUseThese"))->text(),
                  QStringLiteral("&Cool"));

@@ -124,7 +124,7 @@ void TestQuickStart::writesTheSkeleton() {
     QFETCH(bool, both);
     QFETCH(int, pick);
     QFETCH(QString, body);
-    FrmEditor *doc = savedPage();
+    frmEditor *doc = savedPage();
     if (!image.isEmpty())
         m_ui->files << path(image);
     if (pick >= 0)
@@ -148,13 +148,13 @@ void TestQuickStart::writesTheSkeleton() {
 }
 
 void TestQuickStart::replacesTheSelectionAndUndoesAsOne() {
-    FrmEditor *doc = newDocument(QStringLiteral("before[old]after"), 6, 5);
+    frmEditor *doc = newDocument(QStringLiteral("before[old]after"), 6, 5);
     user([](QDialog &d) {
         type(d, QStringLiteral("txtTitle"), QStringLiteral("T"));
         click(d, QStringLiteral("cmdOk"));
     });
     m_dialogs->quickStart();
-    TxtEditor *editor = doc->txtEditor();
+    PageEditor *editor = doc->txtEditor();
     const QString blanks(7, QLatin1Char(' '));
     const QString expected =
         QStringLiteral("before<HTML>\r\n<!-- Created with the Tollivane --> \r\n<!--") + blanks +
@@ -266,7 +266,7 @@ void TestQuickStart::backgroundImageDialog() {
 }
 
 void TestQuickStart::cancelWritesNothing() {
-    FrmEditor *doc = newDocument();
+    frmEditor *doc = newDocument();
     user([](QDialog &d) {
         type(d, QStringLiteral("txtTitle"), QStringLiteral("Home"));
         click(d, QStringLiteral("cmdCancel"));

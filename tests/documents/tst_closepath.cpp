@@ -17,8 +17,8 @@ private slots:
     void cancelStopsTheExit();
 
 private:
-    FrmEditor *changedPage(const QString &name, const QString &typed) {
-        FrmEditor *doc = documents().OpenFile(write(name, "<P>\n"));
+    frmEditor *changedPage(const QString &name, const QString &typed) {
+        frmEditor *doc = documents().OpenFile(write(name, "<P>\n"));
         doc->txtEditor()->setSelText(typed);
         return doc;
     }
@@ -54,7 +54,7 @@ void TestClosePath::answers() {
     QFETCH(QString, dialog);
     QFETCH(bool, closes);
     QFETCH(QByteArray, fileAfter);
-    FrmEditor *doc = changedPage(QStringLiteral("page.html"), QStringLiteral("new"));
+    frmEditor *doc = changedPage(QStringLiteral("page.html"), QStringLiteral("new"));
     const QString page = doc->caption();
     m_ui->answers << answer;
     if (dialog == QLatin1String("cancel")) {
@@ -80,7 +80,7 @@ void TestClosePath::answers() {
         QVERIFY(!action(QStringLiteral("mnuWCascade"))->isEnabled());
     } else {
         QCoreApplication::processEvents();
-        QCOMPARE(documents().windows(), QList<FrmEditor *>{doc});
+        QCOMPARE(documents().windows(), QList<frmEditor *>{doc});
         QCOMPARE(doc->txtEditor()->Text(), QStringLiteral("new<P>\r\n"));
         QCOMPARE(doc->caption(), page);
         QVERIFY(doc->IsDirty);
@@ -89,10 +89,10 @@ void TestClosePath::answers() {
 }
 
 void TestClosePath::exitAsksAboutEachChangedDocumentAndSavesThatOne() {
-    FrmEditor *first = fileNew();
+    frmEditor *first = fileNew();
     first->txtEditor()->setSelText(QStringLiteral("first"));
     fileNew(); // unchanged: no question
-    FrmEditor *third = changedPage(QStringLiteral("third.html"), QStringLiteral("third"));
+    frmEditor *third = changedPage(QStringLiteral("third.html"), QStringLiteral("third"));
     QCOMPARE(documents().active(), third); // so the first is asked about while not active
     m_ui->answers << Answer::Yes << Answer::Yes;
     m_ui->files << path(QStringLiteral("one.html")) << path(QStringLiteral("three.html"));
@@ -117,11 +117,11 @@ void TestClosePath::exitAsksAboutEachChangedDocumentAndSavesThatOne() {
 }
 
 void TestClosePath::cancelStopsTheExit() {
-    FrmEditor *first = changedPage(QStringLiteral("a.html"), QStringLiteral("a"));
-    FrmEditor *second = changedPage(QStringLiteral("b.html"), QStringLiteral("b"));
+    frmEditor *first = changedPage(QStringLiteral("a.html"), QStringLiteral("a"));
+    frmEditor *second = changedPage(QStringLiteral("b.html"), QStringLiteral("b"));
     m_ui->answers << Answer::No << Answer::Cancel;
     QVERIFY(!m_window->close());
-    QTRY_COMPARE(documents().windows(), QList<FrmEditor *>{second});
+    QTRY_COMPARE(documents().windows(), QList<frmEditor *>{second});
     Q_UNUSED(first);
     QVERIFY(second->IsDirty);
     QVERIFY(m_window->isVisible());

@@ -9,7 +9,7 @@
 namespace {
 // Selects [from, to) in the control; from == to puts the caret there.
 void select(QWidget *control, int from, int to) {
-    if (auto *editor = qobject_cast<TxtEditor *>(control)) {
+    if (auto *editor = qobject_cast<PageEditor *>(control)) {
         QTextCursor cursor = editor->textCursor();
         cursor.setPosition(editor->positionOf(from));
         cursor.setPosition(editor->positionOf(to), QTextCursor::KeepAnchor);
@@ -22,7 +22,7 @@ void select(QWidget *control, int from, int to) {
 }
 
 QString textOf(QWidget *control) {
-    if (auto *editor = qobject_cast<TxtEditor *>(control))
+    if (auto *editor = qobject_cast<PageEditor *>(control))
         return editor->Text();
     if (auto *combo = qobject_cast<QComboBox *>(control))
         return combo->currentText();
@@ -48,7 +48,7 @@ private:
 };
 
 QWidget *TestEditCommands::focusedControl(const QString &kind, const QString &text) {
-    FrmEditor *doc = fileNew();
+    frmEditor *doc = fileNew();
     QWidget *control = doc->txtEditor();
     if (kind == QLatin1String("line edit")) {
         control = new QLineEdit(text, doc);
@@ -145,7 +145,7 @@ void TestEditCommands::commands() {
 }
 
 void TestEditCommands::cutThenPasteGivesTheTextBack() {
-    auto *editor = qobject_cast<TxtEditor *>(
+    auto *editor = qobject_cast<PageEditor *>(
         focusedControl(QStringLiteral("editor"), QStringLiteral("<P>\r\nkeep\r\n</P>")));
     select(editor, 3, 9);
     trigger("mnuECut");
@@ -157,7 +157,7 @@ void TestEditCommands::cutThenPasteGivesTheTextBack() {
 
 void TestEditCommands::copyChangesNothingInTheDocument() {
     auto *editor =
-        qobject_cast<TxtEditor *>(focusedControl(QStringLiteral("editor"), QStringLiteral("abc")));
+        qobject_cast<PageEditor *>(focusedControl(QStringLiteral("editor"), QStringLiteral("abc")));
     select(editor, 0, 3);
     trigger("mnuECopy");
     QCOMPARE(m_ui->clipboard, QStringLiteral("abc"));
@@ -168,13 +168,13 @@ void TestEditCommands::copyChangesNothingInTheDocument() {
 void TestEditCommands::nothingHappensWithoutAnEditingControl() {
     // No document at all: the commands are off, and called anyway they do nothing.
     QVERIFY(!action(QStringLiteral("mnuECopy"))->isEnabled());
-    documents().EditPaste();
-    documents().EditCut();
-    documents().EditCopy();
-    documents().EditClear();
+    m_editCommands->EditPaste();
+    m_editCommands->EditCut();
+    m_editCommands->EditCopy();
+    m_editCommands->EditClear();
     QVERIFY(!m_ui->clipboardWritten);
     // A focused control that edits nothing.
-    FrmEditor *doc = fileNew();
+    frmEditor *doc = fileNew();
     auto *combo = new QComboBox(doc);
     combo->addItem(QStringLiteral("fixed"));
     combo->show();

@@ -40,10 +40,10 @@ private slots:
     void pathsWithBlanksQuotesAndLetters();
 
 private:
-    FrmEditor *openPage(const QString &name, const QByteArray &bytes) {
+    frmEditor *openPage(const QString &name, const QByteArray &bytes) {
         return documents().OpenFile(write(name, bytes));
     }
-    static void typeAtStart(FrmEditor *doc, const QString &text) {
+    static void typeAtStart(frmEditor *doc, const QString &text) {
         doc->txtEditor()->setSelStart(0);
         doc->txtEditor()->setSelText(text);
     }
@@ -121,7 +121,7 @@ void TestFileOps::openedPageIsCleanAndCaptionedWithItsPath() {
     const QString page = write(QStringLiteral("index.html"), "<HTML>\r\n<P>Hi</P>\r\n");
     m_ui->files << page;
     trigger("mnuFOpen");
-    FrmEditor *doc = documents().active();
+    frmEditor *doc = documents().active();
     QVERIFY(doc);
     QCOMPARE(doc->caption(), page);
     QCOMPARE(doc->tag(), QStringLiteral("2"));
@@ -133,7 +133,7 @@ void TestFileOps::openedPageIsCleanAndCaptionedWithItsPath() {
     QVERIFY(action(QStringLiteral("mnuFRecentFile(0)"))->isVisible());
 
     // The same file again: a second window, a new number, the list as it was.
-    FrmEditor *again = documents().OpenFile(page);
+    frmEditor *again = documents().OpenFile(page);
     QVERIFY(again != doc);
     QCOMPARE(again->caption(), page);
     QCOMPARE(again->tag(), QStringLiteral("3"));
@@ -161,7 +161,7 @@ void TestFileOps::recentFilesKeepTheOrderOfFirstOpening() {
     QCOMPARE(recentEntry(2), pages[3]);
     QCOMPARE(recentEntry(4), pages[1]);
     // The same name in other letters is another file, and both exist.
-    FrmEditor *lower = documents().OpenFile(pages[5]);
+    frmEditor *lower = documents().OpenFile(pages[5]);
     QCOMPARE(lower->caption(), pages[5]);
     QCOMPARE(recentEntry(1), pages[5]);
     QCOMPARE(recentEntry(2), pages[4]);
@@ -178,7 +178,7 @@ void TestFileOps::recentEntryOpensItsFile() {
     const QString gone = write(QStringLiteral("gone.html"), "<P>");
     documents().OpenFile(gone);
     documents().OpenFile(page);
-    for (FrmEditor *doc : documents().windows())
+    for (frmEditor *doc : documents().windows())
         doc->close();
     QTRY_VERIFY(documents().windows().isEmpty());
 
@@ -246,7 +246,7 @@ void TestFileOps::retryReadsTheFileOnceItIsThere() {
     const QString page = path(QStringLiteral("late.html"));
     m_ui->answers << Answer::Retry;
     m_ui->onMessage = [&](const MessageRequest &) { write(QStringLiteral("late.html"), "<P>"); };
-    FrmEditor *doc = documents().OpenFile(page);
+    frmEditor *doc = documents().OpenFile(page);
     QVERIFY(doc);
     QCOMPARE(doc->txtEditor()->Text(), QStringLiteral("<P>"));
     QCOMPARE(m_ui->shown.size(), 1);
@@ -254,7 +254,7 @@ void TestFileOps::retryReadsTheFileOnceItIsThere() {
 
 void TestFileOps::saveNewDocumentAsksForAName() {
     fileNew();
-    FrmEditor *doc = fileNew(); // number 2
+    frmEditor *doc = fileNew(); // number 2
     const QString target = path(QStringLiteral("first.html"));
     m_ui->files << target;
     trigger("mnuFSave");
@@ -275,14 +275,14 @@ void TestFileOps::saveNewDocumentAsksForAName() {
 }
 
 void TestFileOps::saveOpenedPageWritesItsFileWithoutAsking() {
-    FrmEditor *doc = openPage(QStringLiteral("p.html"), "<P>one</P>\r\n");
+    frmEditor *doc = openPage(QStringLiteral("p.html"), "<P>one</P>\r\n");
     QVERIFY(documents().FileSave(doc));
     QCOMPARE(bytesOf(doc->caption()), QByteArray("<P>one</P>\r\n\r\n"));
     QVERIFY(documents().FileSave(doc)); // the same bytes again, nothing read back
     QCOMPARE(bytesOf(doc->caption()), QByteArray("<P>one</P>\r\n\r\n"));
     QVERIFY(m_ui->fileRequests.isEmpty());
     // Opening the saved file and saving it adds one more break each time.
-    FrmEditor *again = documents().OpenFile(doc->caption());
+    frmEditor *again = documents().OpenFile(doc->caption());
     typeAtStart(again, QStringLiteral("<!-- -->"));
     QVERIFY(again->IsDirty);
     trigger("mnuFSave"); // the active one
@@ -317,7 +317,7 @@ void TestFileOps::savedPagesKeepTheirBytes() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, typed);
     QFETCH(QByteArray, saved);
-    FrmEditor *doc = openPage(QStringLiteral("page.html"), bytes);
+    frmEditor *doc = openPage(QStringLiteral("page.html"), bytes);
     QVERIFY(doc);
     if (!typed.isEmpty())
         typeAtStart(doc, typed);
@@ -326,7 +326,7 @@ void TestFileOps::savedPagesKeepTheirBytes() {
 }
 
 void TestFileOps::saveAsMovesThePageToTheNewPath() {
-    FrmEditor *doc = openPage(QStringLiteral("old.html"), "<P>\n");
+    frmEditor *doc = openPage(QStringLiteral("old.html"), "<P>\n");
     typeAtStart(doc, QStringLiteral("new "));
     const QString target = path(QStringLiteral("new.html"));
     m_ui->files << target;
@@ -341,7 +341,7 @@ void TestFileOps::saveAsMovesThePageToTheNewPath() {
 }
 
 void TestFileOps::saveAsCancelChangesNothing() {
-    FrmEditor *doc = fileNew();
+    frmEditor *doc = fileNew();
     doc->txtEditor()->setSelText(QStringLiteral("<P>"));
     m_ui->files << std::nullopt;
     QVERIFY(!documents().FileSave(doc));
@@ -382,7 +382,7 @@ void TestFileOps::saveFailures() {
     }
     const QString page = kind.endsWith(QLatin1String("disk")) ? QStringLiteral("disk/page.html")
                                                               : QStringLiteral("page.html");
-    FrmEditor *doc = openPage(page, old);
+    frmEditor *doc = openPage(page, old);
     QVERIFY(doc);
     doc->txtEditor()->setText(text);
     QVERIFY(doc->IsDirty);
@@ -446,7 +446,7 @@ void TestFileOps::saveFailures() {
 }
 
 void TestFileOps::retryWritesOnceThereIsRoom() {
-    FrmEditor *doc = openPage(QStringLiteral("page.html"), "old\n");
+    frmEditor *doc = openPage(QStringLiteral("page.html"), "old\n");
     doc->txtEditor()->setText(QString(5000, QLatin1Char('y')));
     auto limit = std::make_unique<FileSizeLimit>(1000);
     m_ui->answers << Answer::Retry;
@@ -471,7 +471,7 @@ void TestFileOps::pathsWithBlanksQuotesAndLetters() {
     const QString page = write(name, "<P>\n");
     m_ui->files << page;
     trigger("mnuFOpen");
-    FrmEditor *doc = documents().active();
+    frmEditor *doc = documents().active();
     QVERIFY(doc);
     QCOMPARE(doc->caption(), page);
     QCOMPARE(recentEntry(1), page);

@@ -28,19 +28,19 @@ private slots:
 
 private:
     // A new page holding text, the caret at its start, the keyboard in its editor.
-    TxtEditor *page(const QString &text);
+    PageEditor *page(const QString &text);
     template <class T> T *bar(const char *name) const {
         return documents().active()->findChild<T *>(QLatin1String(name));
     }
-    QLineEdit *findField() const { return bar<QLineEdit>("txtFind"); }
-    QLineEdit *replaceField() const { return bar<QLineEdit>("txtReplace"); }
-    QString status() const { return bar<QLabel>("lblFindStatus")->text(); }
-    QString note() const { return bar<QLabel>("lblFindNote")->text(); }
+    QLineEdit *findField() const { return bar<QLineEdit>("findEdit"); }
+    QLineEdit *replaceField() const { return bar<QLineEdit>("replaceEdit"); }
+    QString status() const { return bar<QLabel>("findStatusLabel")->text(); }
+    QString note() const { return bar<QLabel>("findNoteLabel")->text(); }
     void click(const char *name) const {
         QTest::mouseClick(bar<QAbstractButton>(name), Qt::LeftButton);
     }
     // Opens the bar with Ctrl+F (or Ctrl+H) from the editor and types pattern.
-    void findByKeys(TxtEditor *editor, const QString &pattern, bool replace = false);
+    void findByKeys(PageEditor *editor, const QString &pattern, bool replace = false);
 };
 
 void TestFindBar::init() {
@@ -49,15 +49,15 @@ void TestFindBar::init() {
     QVERIFY(QTest::qWaitForWindowActive(m_host));
 }
 
-TxtEditor *TestFindBar::page(const QString &text) {
-    FrmEditor *doc = documents().FileNew();
-    TxtEditor *editor = doc->txtEditor();
+PageEditor *TestFindBar::page(const QString &text) {
+    frmEditor *doc = documents().FileNew();
+    PageEditor *editor = doc->txtEditor();
     editor->setText(text);
     editor->setFocus();
     return editor;
 }
 
-void TestFindBar::findByKeys(TxtEditor *editor, const QString &pattern, bool replace) {
+void TestFindBar::findByKeys(PageEditor *editor, const QString &pattern, bool replace) {
     QTest::keyClick(editor, replace ? Qt::Key_H : Qt::Key_F, Qt::ControlModifier);
     QVERIFY(findField()->isVisible());
     QVERIFY(findField()->hasFocus());
@@ -66,7 +66,7 @@ void TestFindBar::findByKeys(TxtEditor *editor, const QString &pattern, bool rep
 }
 
 void TestFindBar::findsByKeysAndGoesOnFromTheStart() {
-    TxtEditor *editor = page(QStringLiteral("one Tag\r\ntwo tag tag\r\nthree"));
+    PageEditor *editor = page(QStringLiteral("one Tag\r\ntwo tag tag\r\nthree"));
     findByKeys(editor, QStringLiteral("tag"));
     QTRY_COMPARE(status(), QStringLiteral("3 matches"));
     QTest::keyClick(findField(), Qt::Key_Return);
@@ -96,7 +96,7 @@ void TestFindBar::findsByKeysAndGoesOnFromTheStart() {
 }
 
 void TestFindBar::buttonsAndTheSelectionToFind() {
-    TxtEditor *editor = page(QStringLiteral("ab cd ab cd"));
+    PageEditor *editor = page(QStringLiteral("ab cd ab cd"));
     editor->setSelStart(3);
     QTextCursor cursor = editor->textCursor();
     cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, 2);
@@ -104,11 +104,11 @@ void TestFindBar::buttonsAndTheSelectionToFind() {
     trigger("mnuEFind");                                 // the menu entry does what Ctrl+F does
     QCOMPARE(findField()->text(), QStringLiteral("cd")); // the selection is what to find
     QCOMPARE(findField()->selectedText(), QStringLiteral("cd")); // ready to be typed over
-    click("cmdFindNext");
+    click("findNextButton");
     QCOMPARE(editor->SelStart(), 9);
-    click("cmdFindPrevious");
+    click("findPreviousButton");
     QCOMPARE(editor->SelStart(), 3);
-    click("cmdFindClose");
+    click("closeFindButton");
     QVERIFY(!findField()->isVisible());
 
     // A selection of more than one line is not taken.
@@ -122,8 +122,8 @@ void TestFindBar::optionsNarrowTheMatches_data() {
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("expected");
-    const QString c = QStringLiteral("chkMatchCase"), w = QStringLiteral("chkWholeWord"),
-                  r = QStringLiteral("chkRegularExpression");
+    const QString c = QStringLiteral("matchCaseCheck"), w = QStringLiteral("wholeWordCheck"),
+                  r = QStringLiteral("regularExpressionCheck");
     QTest::newRow("none") << QStringList{} << "tag"
                           << "4 matches";
     QTest::newRow("match case") << QStringList{c} << "tag"
@@ -142,7 +142,7 @@ void TestFindBar::optionsNarrowTheMatches() {
     QFETCH(QStringList, boxes);
     QFETCH(QString, pattern);
     QFETCH(QString, expected);
-    TxtEditor *editor = page(QStringLiteral("tag TAG tags <B>Tag</B> <P>"));
+    PageEditor *editor = page(QStringLiteral("tag TAG tags <B>Tag</B> <P>"));
     findByKeys(editor, pattern);
     for (const QString &box : std::as_const(boxes)) {
         auto *check = bar<QCheckBox>(qPrintable(box));
@@ -153,9 +153,9 @@ void TestFindBar::optionsNarrowTheMatches() {
 }
 
 void TestFindBar::aBrokenExpressionSaysWhy() {
-    TxtEditor *editor = page(QStringLiteral("a(b"));
+    PageEditor *editor = page(QStringLiteral("a(b"));
     trigger("mnuEFind");
-    auto *regex = bar<QCheckBox>("chkRegularExpression");
+    auto *regex = bar<QCheckBox>("regularExpressionCheck");
     QTest::mouseClick(regex, Qt::LeftButton, {}, QPoint(5, regex->height() / 2));
     QTest::keyClicks(findField(), QStringLiteral("a("));
     QTRY_VERIFY(status().startsWith(QStringLiteral("Not a regular expression")));
@@ -165,7 +165,7 @@ void TestFindBar::aBrokenExpressionSaysWhy() {
 }
 
 void TestFindBar::replaceByKeys() {
-    TxtEditor *editor = page(QStringLiteral("x tag y tag z"));
+    PageEditor *editor = page(QStringLiteral("x tag y tag z"));
     findByKeys(editor, QStringLiteral("tag"), true);
     QTest::keyClick(findField(), Qt::Key_Tab);
     QVERIFY(replaceField()->hasFocus());
@@ -176,54 +176,54 @@ void TestFindBar::replaceByKeys() {
     QTest::keyClick(replaceField(), Qt::Key_Return); // replaces it, finds the next
     QCOMPARE(editor->Text(), QStringLiteral("x <B> y tag z"));
     QCOMPARE(editor->SelStart(), 8);
-    click("cmdReplace");
+    click("replaceButton");
     QCOMPARE(editor->Text(), QStringLiteral("x <B> y <B> z"));
     QVERIFY(documents().active()->IsDirty);
 }
 
 void TestFindBar::replaceAllIsOneUndoStep() {
     const QString text = QStringLiteral("<b>one</b>\r\n<b>two</b> <b>\r\nthree");
-    TxtEditor *editor = page(text);
+    PageEditor *editor = page(text);
     QTest::keyClicks(editor, QStringLiteral("x")); // a step of its own before
     findByKeys(editor, QStringLiteral("<(/?)b>"), true);
-    auto *regex = bar<QCheckBox>("chkRegularExpression");
+    auto *regex = bar<QCheckBox>("regularExpressionCheck");
     QTest::mouseClick(regex, Qt::LeftButton, {}, QPoint(5, regex->height() / 2));
     QTest::keyClicks(replaceField(), QStringLiteral("<$1STRONG>"));
-    click("cmdReplaceAll");
+    click("replaceAllButton");
     const QString replaced =
         QStringLiteral("x<STRONG>one</STRONG>\r\n<STRONG>two</STRONG> <STRONG>\r\nthree");
     QCOMPARE(editor->Text(), replaced);
     QCOMPARE(note(), QStringLiteral("Replaced 5 matches"));
-    trigger("mnuEUndo");
+    trigger("undoAction");
     QCOMPARE(editor->Text(), QStringLiteral("x") + text);
-    trigger("mnuERedo");
+    trigger("redoAction");
     QCOMPARE(editor->Text(), replaced);
 
     // Nothing to replace: no change, no undo step.
     findField()->setText(QStringLiteral("nowhere"));
     editor->document()->setModified(false);
-    click("cmdReplaceAll");
+    click("replaceAllButton");
     QCOMPARE(note(), QStringLiteral("No match to replace"));
     QVERIFY(!editor->document()->isModified());
-    trigger("mnuEUndo");
+    trigger("undoAction");
     QCOMPARE(editor->Text(), QStringLiteral("x") + text);
 }
 
 void TestFindBar::replaceAllKeepsTheBreaksOfOtherLines() {
     // LF is the page's own style; the CR LF and the CR are its exceptions.
-    FrmEditor *doc =
+    frmEditor *doc =
         documents().OpenFile(write(QStringLiteral("mixed.html"), "a\nb tag\r\nc\rtag d\ne\n"));
     QVERIFY(doc);
-    trigger("mnuEReplace");
+    trigger("replaceAction");
     findField()->setText(QStringLiteral("tag"));
     replaceField()->setText(QStringLiteral("T"));
-    click("cmdReplaceAll");
+    click("replaceAllButton");
     // A break put in by a replacement is the page's own.
     findField()->setText(QStringLiteral("e"));
     replaceField()->setText(QStringLiteral("\\n"));
-    QTest::mouseClick(bar<QCheckBox>("chkRegularExpression"), Qt::LeftButton, {},
-                      QPoint(5, bar<QCheckBox>("chkRegularExpression")->height() / 2));
-    click("cmdReplaceAll");
+    QTest::mouseClick(bar<QCheckBox>("regularExpressionCheck"), Qt::LeftButton, {},
+                      QPoint(5, bar<QCheckBox>("regularExpressionCheck")->height() / 2));
+    click("replaceAllButton");
     QVERIFY(documents().FileSave(doc));
     QCOMPARE(bytesOf(path(QStringLiteral("mixed.html"))), QByteArray("a\nb T\r\nc\rT d\n\n\n\n"));
 }
@@ -231,7 +231,7 @@ void TestFindBar::replaceAllKeepsTheBreaksOfOtherLines() {
 void TestFindBar::findsAcrossThePiecesOfAVeryLongLine() {
     // The line is shown in pieces of 2048 characters: the match straddles the first cut.
     const QString before(2045, QLatin1Char('a')), after(3000, QLatin1Char('b'));
-    TxtEditor *editor =
+    PageEditor *editor =
         page(before + QStringLiteral("needle") + after + QStringLiteral("\r\nneedle"));
     QVERIFY(editor->document()->blockCount() > 2);
     QVERIFY(editor->isContinuation(editor->document()->findBlockByNumber(1)));
@@ -244,19 +244,19 @@ void TestFindBar::findsAcrossThePiecesOfAVeryLongLine() {
     QTest::keyClick(findField(), Qt::Key_Return, Qt::ShiftModifier);
     QCOMPARE(editor->SelStart(), 2045);
 
-    trigger("mnuEReplace");
+    trigger("replaceAction");
     replaceField()->setText(QStringLiteral("pin"));
-    click("cmdReplaceAll");
+    click("replaceAllButton");
     QCOMPARE(editor->Text(), before + QStringLiteral("pin") + after + QStringLiteral("\r\npin"));
     // Still one line of the page, however it is shown.
     QCOMPARE(editor->lineNumberOf(editor->document()->lastBlock()), 2);
 }
 
 void TestFindBar::undoAndRedoFollowTheActiveEditor() {
-    QAction *undo = action(QStringLiteral("mnuEUndo"));
-    QAction *redo = action(QStringLiteral("mnuERedo"));
+    QAction *undo = action(QStringLiteral("undoAction"));
+    QAction *redo = action(QStringLiteral("redoAction"));
     QVERIFY(!undo->isEnabled());
-    TxtEditor *first = page(QString());
+    PageEditor *first = page(QString());
     QVERIFY(!undo->isEnabled());
     QTest::keyClicks(first, QStringLiteral("ab"));
     QVERIFY(undo->isEnabled());
@@ -271,12 +271,12 @@ void TestFindBar::undoAndRedoFollowTheActiveEditor() {
     QTest::keyClick(first, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(first->Text(), QStringLiteral("ab"));
 
-    FrmEditor *firstWindow = documents().active();
+    frmEditor *firstWindow = documents().active();
     page(QString()); // nothing to undo in the new one
     QVERIFY(!undo->isEnabled());
     workspace().show(firstWindow);
     QVERIFY(undo->isEnabled());
-    for (FrmEditor *window : documents().windows()) {
+    for (frmEditor *window : documents().windows()) {
         window->IsDirty = false;
         window->close();
     }

@@ -20,10 +20,10 @@ private slots:
     void statusShowsMixedEnds();
 
 private:
-    FrmEditor *open(const QByteArray &bytes) {
+    frmEditor *open(const QByteArray &bytes) {
         return documents().OpenFile(write(QStringLiteral("page.html"), bytes));
     }
-    QByteArray saved(FrmEditor *doc) {
+    QByteArray saved(frmEditor *doc) {
         doc->IsDirty = true;
         const QString target = path(QStringLiteral("saved.html"));
         if (!documents().gSaveAsFile(doc, target))
@@ -47,7 +47,7 @@ void TestLineEnds::roundTrip_data() {
 
 void TestLineEnds::roundTrip() {
     QFETCH(QByteArray, bytes);
-    FrmEditor *doc = open(bytes);
+    frmEditor *doc = open(bytes);
     QVERIFY(doc);
     QVERIFY(!doc->IsDirty);
     QTEST(saved(doc), "saved");
@@ -76,9 +76,9 @@ void TestLineEnds::editsKeepEachLinesBreak_data() {
 void TestLineEnds::editsKeepEachLinesBreak() {
     QFETCH(QString, edit);
     const bool emptyLine = edit == QLatin1String("type on empty");
-    FrmEditor *doc =
+    frmEditor *doc =
         open(emptyLine ? QByteArray("one\n\r\nx\n") : QByteArray("one\ntwo\r\nthree\n"));
-    TxtEditor *editor = doc->txtEditor();
+    PageEditor *editor = doc->txtEditor();
     editor->setFocus();
     auto caretAt = [editor](int offset) { editor->setSelStart(offset); };
     if (edit == QLatin1String("enter in two")) {
@@ -113,8 +113,8 @@ void TestLineEnds::documentCharactersComeBackAsThemselves() {
                            "c\xEF\xB7\x91"
                            "d\xEF\xBF\xBD"
                            "e\n");
-    FrmEditor *doc = open(bytes);
-    TxtEditor *editor = doc->txtEditor();
+    frmEditor *doc = open(bytes);
+    PageEditor *editor = doc->txtEditor();
     QCOMPARE(editor->Text(),
              QStringLiteral("a\u2029b\uFDD0c\uFDD1d\uFFFDe\r\n")); // one line, U+FFFD as itself
     QCOMPARE(editor->document()->blockCount(), 2);
@@ -138,8 +138,8 @@ void TestLineEnds::veryLongLines() {
     while (line.size() < 100000)
         line += "<span class=x>text</span>";
     const QByteArray bytes = "<P>\n" + line + "\n</P>\n";
-    FrmEditor *doc = open(bytes);
-    TxtEditor *editor = doc->txtEditor();
+    frmEditor *doc = open(bytes);
+    PageEditor *editor = doc->txtEditor();
     QVERIFY(editor->document()->blockCount() > 40); // shown in pieces
     QCOMPARE(editor->Text().toLatin1(), QByteArray("<P>\r\n" + line + "\r\n</P>\r\n"));
     // Offsets, lines and columns count the page's characters, not the pieces.
@@ -178,10 +178,10 @@ void TestLineEnds::veryLongLines() {
 void TestLineEnds::statusShowsMixedEnds() {
     auto *bar = new QStatusBar(m_host);
     new DocumentStatus(workspace(), bar, m_host);
-    auto *ends = bar->findChild<QLabel *>(QStringLiteral("stbLineEnds"));
+    auto *ends = bar->findChild<QLabel *>(QStringLiteral("lineEndsLabel"));
     open("a\nb\n");
     QCOMPARE(ends->text(), QStringLiteral("LF"));
-    FrmEditor *mixed = open("a\r\nb\nc\r\n");
+    frmEditor *mixed = open("a\r\nb\nc\r\n");
     QCOMPARE(ends->text(), QStringLiteral("mixed"));
     // Joining the LF line with the next leaves the page all CR LF.
     mixed->txtEditor()->setSelStart(5);

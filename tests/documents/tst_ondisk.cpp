@@ -35,12 +35,12 @@ private:
         if (byRenaming)
             QVERIFY(::rename(QFile::encodeName(temporary), QFile::encodeName(file)) == 0);
     }
-    FrmEditor *open(const QByteArray &bytes) {
+    frmEditor *open(const QByteArray &bytes) {
         return documents().OpenFile(write(QStringLiteral("page.html"), bytes));
     }
     QString pageFile() const { return path(QStringLiteral("page.html")); }
     DiskWatcher *watcher() const { return m_host->findChild<DiskWatcher *>(); }
-    static int caretLine(const TxtEditor *editor) {
+    static int caretLine(const PageEditor *editor) {
         return editor->lineNumberOf(editor->textCursor().block());
     }
 };
@@ -53,9 +53,9 @@ void TestOnDisk::cleanPageIsReadAgainQuietly_data() {
 
 void TestOnDisk::cleanPageIsReadAgainQuietly() {
     QFETCH(bool, byRenaming);
-    FrmEditor *doc = open("l1\nl2\nl3\nl4\n");
+    frmEditor *doc = open("l1\nl2\nl3\nl4\n");
     QVERIFY(doc);
-    TxtEditor *editor = doc->txtEditor();
+    PageEditor *editor = doc->txtEditor();
     editor->setSelStart(9); // on line 3, as the user counts
     QCOMPARE(caretLine(editor), 3);
 
@@ -88,8 +88,8 @@ void TestOnDisk::changedPageAsks_data() {
 
 void TestOnDisk::changedPageAsks() {
     QFETCH(int, answer);
-    FrmEditor *doc = open("theirs\n");
-    TxtEditor *editor = doc->txtEditor();
+    frmEditor *doc = open("theirs\n");
+    PageEditor *editor = doc->txtEditor();
     QTest::keyClicks(editor, QStringLiteral("mine "));
     QVERIFY(doc->IsDirty);
     m_ui->answers << answer;
@@ -114,9 +114,9 @@ void TestOnDisk::changedPageAsks() {
 }
 
 void TestOnDisk::aPageBehindIsAskedAboutWhenItComesUp() {
-    FrmEditor *behind = open("theirs\n");
+    frmEditor *behind = open("theirs\n");
     QTest::keyClicks(behind->txtEditor(), QStringLiteral("mine "));
-    FrmEditor *front = documents().FileNew();
+    frmEditor *front = documents().FileNew();
     QCOMPARE(documents().active(), front);
     QSignalSpy heard(watcher(), &DiskWatcher::changedOnDisk);
     writeOutside(pageFile(), "changed\n");
@@ -138,7 +138,7 @@ void TestOnDisk::aPageBehindIsAskedAboutWhenItComesUp() {
 }
 
 void TestOnDisk::deletedFileLeavesThePageOpenAndChanged() {
-    FrmEditor *doc = open("text\n");
+    frmEditor *doc = open("text\n");
     QVERIFY(!doc->IsDirty);
     QVERIFY(QFile::remove(pageFile()));
     QTRY_VERIFY(doc->IsDirty);
@@ -168,7 +168,7 @@ void TestOnDisk::savingOverAnOutsideChangeAsks() {
     QFETCH(QByteArray, outside);
     QFETCH(int, answer);
     QFETCH(QByteArray, saved);
-    FrmEditor *doc = open("old\n");
+    frmEditor *doc = open("old\n");
     QTest::keyClicks(doc->txtEditor(), QStringLiteral("mine "));
     // Written with another time stamp, and saved before the watcher can say anything.
     writeOutside(pageFile(), outside);

@@ -15,7 +15,7 @@ void TestWorkspace::newWindowsStayInsideTheVisibleArea() {
     const QRect visible = workspace().area()->viewport()->rect();
     QList<QPoint> places;
     for (int i = 0; i < 15; ++i) {
-        FrmEditor *window = fileNew();
+        frmEditor *window = fileNew();
         QVERIFY2(visible.contains(window->geometry()),
                  qPrintable(QStringLiteral("window %1 at %2,%3 %4x%5")
                                 .arg(i + 1)

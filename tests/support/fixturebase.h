@@ -5,7 +5,7 @@
 #include "core/shell/appcontext.h"
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
-#include "documents/txteditor.h"
+#include "documents/pageeditor.h"
 #include "documents/workspace.h"
 #include "scriptedservices.h"
 #include "shell/commands.h"
@@ -49,10 +49,14 @@ protected:
     // A toolbar button by toolbar name (tooMain, tooTool(0) ... tooTool(5)) and key.
     QAction *button(const QString &toolbar, const QString &key) const {
         const auto *bar = root()->findChild<QToolBar *>(toolbar);
-        return bar ? bar->findChild<QAction *>(key, Qt::FindDirectChildrenOnly) : nullptr;
+        if (bar)
+            for (QAction *a : bar->actions())
+                if (a->property("Key").toString() == key)
+                    return a;
+        return nullptr;
     }
     // File > New; where Quick Start follows it (the main window), the user closes it unused.
-    FrmEditor *fileNew() {
+    frmEditor *fileNew() {
         if (m_quickStartFollowsNew)
             cancelNextDialog();
         trigger("mnuFNew");

@@ -2,13 +2,13 @@
 
 // The real main window with the user scripted, fresh settings and a temporary folder for
 // page files: what the tests of the whole window start from.
-#include "app/mainwindow.h"
+#include "app/frmmain.h"
 #include "app/startup.h"
 #include "fixturebase.h"
 
 class MainWindowFixture : public FixtureBase {
 protected:
-    MainWindow *start() {
+    frmMain *start() {
         m_quickStartFollowsNew = true;
         m_window = Main(*m_context);
         m_window->setAttribute(Qt::WA_DeleteOnClose, false); // the test deletes it
@@ -27,5 +27,5 @@ protected:
     QWidget *root() const override { return m_window; }
     Documents &documents() const override { return m_window->documents(); }
 
-    MainWindow *m_window = nullptr;
+    frmMain *m_window = nullptr;
 };

@@ -4,6 +4,7 @@
 // window holding the workspace's area, the document commands, and navigation switched as the
 // main window switches it.
 #include "documents/documentarea.h"
+#include "documents/editcommands.h"
 #include "fixturebase.h"
 
 #include <QBoxLayout>
@@ -19,9 +20,10 @@ protected:
         auto *commands = new Commands(*m_ui, m_host);
         auto *workspace = new Workspace(m_host);
         m_documents = new Documents(*m_context, *workspace, *commands, m_host);
+        m_editCommands = new EditCommands(*m_context, *workspace, *commands, m_host);
         QObject::connect(
             workspace, &Workspace::activeChanged, commands,
-            [commands](FrmEditor *active) { commands->SetNavigation(active != nullptr); });
+            [commands](frmEditor *active) { commands->SetNavigation(active != nullptr); });
         auto *bar = new QMenuBar;
         for (QMenu *menu : commands->menus())
             bar->addMenu(menu);
@@ -42,4 +44,5 @@ protected:
 
     QWidget *m_host = nullptr;
     Documents *m_documents = nullptr;
+    EditCommands *m_editCommands = nullptr;
 };

@@ -1,7 +1,7 @@
 // Colour values to colour strings, and the colour command through the shared dialog.
 #include "core/shell/appcontext.h"
 #include "core/tags/colors.h"
-#include "documents/txteditor.h"
+#include "documents/pageeditor.h"
 #include "scriptedservices.h"
 
 #include <QTest>
@@ -52,7 +52,7 @@ void TestColors::insertColorReplacesTheSelection() {
     QFETCH(QString, result);
     ScriptedServices ui;
     AppContext context(ui);
-    TxtEditor editor;
+    PageEditor editor;
     editor.setText(QStringLiteral("make red bold"));
     QTextCursor cursor = editor.textCursor();
     cursor.setPosition(5);
@@ -70,7 +70,7 @@ void TestColors::insertColorReplacesTheSelection() {
 void TestColors::cancelInsertsNothingAndSaysNothing() {
     ScriptedServices ui;
     AppContext context(ui);
-    TxtEditor editor;
+    PageEditor editor;
     editor.setText(QStringLiteral("make red bold"));
     editor.setSelStart(5);
     ui.colors << std::nullopt;

@@ -3,7 +3,7 @@
 #include "core/shell/failure.h"
 #include "core/tags/htmltag.h"
 #include "core/tags/script.h"
-#include "documents/txteditor.h"
+#include "documents/pageeditor.h"
 #include "scriptedservices.h"
 
 #include <QApplication>
@@ -30,7 +30,7 @@ clsHtmlTag tag(const QString &start, const QString &value, const QString &end) {
     return t;
 }
 
-void select(TxtEditor &editor, int from, int length) {
+void select(PageEditor &editor, int from, int length) {
     QTextCursor cursor = editor.textCursor();
     cursor.setPosition(editor.positionOf(from));
     cursor.setPosition(editor.positionOf(from + length), QTextCursor::KeepAnchor);
@@ -40,7 +40,7 @@ void select(TxtEditor &editor, int from, int length) {
 // Fails the first wrapping of the selection, then works as the editor does.
 class FailingBox : public EditBox {
 public:
-    explicit FailingBox(TxtEditor &editor) : m_editor(editor) {}
+    explicit FailingBox(PageEditor &editor) : m_editor(editor) {}
     QString Text() const override { return m_editor.Text(); }
     void setText(const QString &text) override { m_editor.setText(text); }
     QString SelText() const override { return m_editor.SelText(); }
@@ -58,7 +58,7 @@ public:
     void SetFocus() override { m_editor.SetFocus(); }
 
 private:
-    TxtEditor &m_editor;
+    PageEditor &m_editor;
     int m_wraps = 0;
 };
 } // namespace
@@ -120,7 +120,7 @@ void TestInsertTag::writesTagsAroundTheSelection() {
     QFETCH(QString, result);
     QFETCH(int, caret);
 
-    TxtEditor editor;
+    PageEditor editor;
     editor.setText(text);
     select(editor, from, length);
     ScriptedServices ui;
@@ -141,7 +141,7 @@ void TestInsertTag::libraryTagInsertsInUpperCaseValueAsWritten() {
     clsScript script;
     script.Add(QStringLiteral("font"), QStringLiteral("<font face="), QStringLiteral("</font>"),
                QStringLiteral("Arial>"), 0, 1);
-    TxtEditor editor;
+    PageEditor editor;
     editor.setText(QStringLiteral("hello"));
     select(editor, 0, 5);
     ScriptedServices ui;
@@ -153,7 +153,7 @@ void TestInsertTag::editorGetsTheFocusAndTheDocumentChanges() {
     QWidget window;
     auto *other = new QWidget(&window);
     other->setFocusPolicy(Qt::StrongFocus);
-    auto *editor = new TxtEditor(&window);
+    auto *editor = new PageEditor(&window);
     editor->move(0, 40);
     window.show();
     window.activateWindow();
@@ -180,7 +180,7 @@ void TestInsertTag::failingStepIsReportedInTheShortBox() {
 
     // The insertion fails: Retry makes it, and the result is whole.
     {
-        TxtEditor editor;
+        PageEditor editor;
         editor.setText(QStringLiteral("home"));
         select(editor, 0, 4);
         FailingBox box(editor);
@@ -198,7 +198,7 @@ void TestInsertTag::failingStepIsReportedInTheShortBox() {
     // Ignore skips the insertion: the text is as it was (the insertion is one edit, so it is
     // never half done) and the rest goes on.
     {
-        TxtEditor editor;
+        PageEditor editor;
         editor.setText(QStringLiteral("home"));
         select(editor, 0, 4);
         FailingBox box(editor);
@@ -210,7 +210,7 @@ void TestInsertTag::failingStepIsReportedInTheShortBox() {
     }
     // Abort ends the program at once.
     {
-        TxtEditor editor;
+        PageEditor editor;
         editor.setText(QStringLiteral("home"));
         select(editor, 0, 4);
         FailingBox box(editor);
@@ -223,7 +223,7 @@ void TestInsertTag::failingStepIsReportedInTheShortBox() {
 }
 
 void TestInsertTag::oneUndoTakesTheTagsOut() {
-    TxtEditor editor;
+    PageEditor editor;
     editor.setText(QStringLiteral("go\r\nhome now"));
     select(editor, 4, 4);
     ScriptedServices ui;

@@ -1,7 +1,7 @@
 // The built-in snippets and the special keys that insert them.
 #include "core/tags/snippets.h"
 #include "core/tags/specialkeys.h"
-#include "documents/txteditor.h"
+#include "documents/pageeditor.h"
 #include "scriptedservices.h"
 
 #include <QFile>
@@ -45,7 +45,7 @@ void insert(SnippetSet set, Services &services, EditBox &box, int n) {
         gInsertHotStuff(services, box, n);
 }
 
-QStringList fontsAt(TxtEditor &editor, int offset) {
+QStringList fontsAt(PageEditor &editor, int offset) {
     QTextCursor cursor(editor.document());
     cursor.setPosition(editor.positionOf(offset));
     cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
@@ -80,7 +80,7 @@ void TestSnippets::insertReplacesSelectionInSnippetFont_data() {
 void TestSnippets::insertReplacesSelectionInSnippetFont() {
     QFETCH(SnippetSet, set);
     QFETCH(int, n);
-    TxtEditor editor;
+    PageEditor editor;
     editor.setText(QStringLiteral("before WORD after"));
     editor.setSelFontName(QStringLiteral("DejaVu Sans"));
     QTextCursor cursor = editor.textCursor();
@@ -121,7 +121,7 @@ void TestSnippets::numberOutOfRangeIsReported() {
     QFETCH(SnippetSet, set);
     QFETCH(int, n);
     QFETCH(QString, procedure);
-    TxtEditor editor;
+    PageEditor editor;
     editor.setText(QStringLiteral("text"));
     editor.setSelStart(2);
     const QString font = editor.SelFontName();

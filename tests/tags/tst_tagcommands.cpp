@@ -1,12 +1,12 @@
 // The tag toolbars, the tag box, the Tags menu and the tag list window, driven through the
 // real main window with the shipped tag library.
-#include "app/mainwindow.h"
+#include "app/frmmain.h"
 #include "app/startup.h"
 #include "core/shell/appcontext.h"
 #include "core/tags/snippets.h"
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
-#include "documents/txteditor.h"
+#include "documents/pageeditor.h"
 #include "mainwindowfixture.h"
 #include "scriptedservices.h"
 #include "tags/tagcommands.h"
@@ -39,9 +39,9 @@ private slots:
     void aDoubleClickInTheToolBoxLeavesTheKeyboardToThePage();
 
 private:
-    FrmEditor *newDocumentWithHomeSelected();
+    frmEditor *newDocumentWithHomeSelected();
     void click(const QString &toolbar, const QString &key);
-    TxtEditor *editor() { return documents().active()->txtEditor(); }
+    PageEditor *editor() { return documents().active()->txtEditor(); }
 };
 
 void TestTagCommands::init() {
@@ -49,8 +49,8 @@ void TestTagCommands::init() {
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
-FrmEditor *TestTagCommands::newDocumentWithHomeSelected() {
-    FrmEditor *doc = fileNew();
+frmEditor *TestTagCommands::newDocumentWithHomeSelected() {
+    frmEditor *doc = fileNew();
     doc->txtEditor()->setText(QStringLiteral("go home now"));
     QTextCursor c = doc->txtEditor()->textCursor();
     c.setPosition(3);
@@ -95,7 +95,7 @@ void TestTagCommands::boldTheSameFromEveryPath_data() {
 
 void TestTagCommands::boldTheSameFromEveryPath() {
     QFETCH(QString, path);
-    FrmEditor *doc = newDocumentWithHomeSelected();
+    frmEditor *doc = newDocumentWithHomeSelected();
     if (path == QLatin1String("toolbar")) {
         click(QStringLiteral("tooTool(1)"), QStringLiteral("bold"));
     } else if (path == QLatin1String("menu")) {
@@ -115,7 +115,7 @@ void TestTagCommands::boldTheSameFromEveryPath() {
     QCOMPARE(doc->txtEditor()->SelStart(), 10); // right after home, before </B>
     QVERIFY(!doc->txtEditor()->textCursor().hasSelection());
     QVERIFY(doc->IsDirty);
-    action(QStringLiteral("mnuEUndo"))->trigger(); // the whole insertion, in one step
+    action(QStringLiteral("undoAction"))->trigger(); // the whole insertion, in one step
     QCOMPARE(doc->txtEditor()->Text(), QStringLiteral("go home now"));
 }
 
@@ -184,8 +184,8 @@ void TestTagCommands::snippetButtons() {
     click(toolbar, key);
     QCOMPARE(editor()->Text(), QStringLiteral("go ") + snippet + QStringLiteral(" now"));
     QCOMPARE(editor()->SelStart(), 3 + int(snippet.size()));
-    QCOMPARE(editor()->SelFontName(), before);     // what is typed next shows as before
-    action(QStringLiteral("mnuEUndo"))->trigger(); // the whole snippet, in one step
+    QCOMPARE(editor()->SelFontName(), before);       // what is typed next shows as before
+    action(QStringLiteral("undoAction"))->trigger(); // the whole snippet, in one step
     QCOMPARE(editor()->Text(), QStringLiteral("go home now"));
 }
 

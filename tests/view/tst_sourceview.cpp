@@ -36,7 +36,7 @@ QPalette lightPalette() {
 }
 
 // The format the layout of line gives column (from 0): what is painted there.
-QTextCharFormat formatAt(const TxtEditor *editor, int line, int column) {
+QTextCharFormat formatAt(const PageEditor *editor, int line, int column) {
     const QTextBlock block = editor->document()->findBlockByNumber(line);
     for (const QTextLayout::FormatRange &range : block.layout()->formats())
         if (column >= range.start && column < range.start + range.length)
@@ -44,7 +44,7 @@ QTextCharFormat formatAt(const TxtEditor *editor, int line, int column) {
     return {};
 }
 
-QColor colourAt(const TxtEditor *editor, int line, int column) {
+QColor colourAt(const PageEditor *editor, int line, int column) {
     return formatAt(editor, line, column).foreground().color();
 }
 
@@ -79,10 +79,10 @@ private slots:
 
 private:
     // A new window with text, shown and painted.
-    TxtEditor *open(const QString &text) {
-        FrmEditor *window = fileNew();
+    PageEditor *open(const QString &text) {
+        frmEditor *window = fileNew();
         window->showMaximized();
-        TxtEditor *editor = window->txtEditor();
+        PageEditor *editor = window->txtEditor();
         editor->setText(text);
         editor->viewport()->repaint();
         return editor;
@@ -97,7 +97,7 @@ void TestSourceView::coloursOnTheShownLines_data() {
 
 void TestSourceView::coloursOnTheShownLines() {
     QFETCH(bool, dark);
-    TxtEditor *editor = open(
+    PageEditor *editor = open(
         QStringLiteral("<a href=\"x.html\">&amp;</a><!-- note -->\r\n"
                        "<script>var s = 'x'; // c\r\n</script><style>p { color: red }</style>"));
     const QPalette palette = dark ? darkPalette() : lightPalette();
@@ -134,7 +134,7 @@ void TestSourceView::coloursOnTheShownLines() {
 }
 
 void TestSourceView::colouringLeavesTextFontsAndUndoAlone() {
-    TxtEditor *editor = open(QStringLiteral("<b>bold</b> plain"));
+    PageEditor *editor = open(QStringLiteral("<b>bold</b> plain"));
     editor->setSelStart(12);
     QTextCursor select = editor->textCursor();
     select.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
@@ -161,7 +161,7 @@ void TestSourceView::colouringLeavesTextFontsAndUndoAlone() {
 }
 
 void TestSourceView::highlightingReadsOnlyWhatIsShownOrEdited() {
-    TxtEditor *editor = open(pageOf(20000, QStringLiteral("<p class=x>some &amp; text</p>")));
+    PageEditor *editor = open(pageOf(20000, QStringLiteral("<p class=x>some &amp; text</p>")));
     QCoreApplication::processEvents();
     const SourceHighlighter *highlighter = SourceHighlighter::of(editor);
     QVERIFY2(highlighter->linesKnown() < 200,
@@ -190,7 +190,7 @@ void TestSourceView::highlightingReadsOnlyWhatIsShownOrEdited() {
 }
 
 void TestSourceView::anEditFarAboveTheViewRecoloursIt() {
-    TxtEditor *editor = open(pageOf(1000, QStringLiteral("<p>line</p>")));
+    PageEditor *editor = open(pageOf(1000, QStringLiteral("<p>line</p>")));
     const SourceHighlighter *highlighter = SourceHighlighter::of(editor);
     const QColor tag = highlighter->format(SpanKind::TagName).foreground().color();
     const QColor comment = highlighter->format(SpanKind::Comment).foreground().color();
@@ -217,13 +217,14 @@ void TestSourceView::statesAndColoursStayRightThroughEdits() {
     QStringList lines;
     for (int i = 0; i < 300; ++i)
         lines << QStringLiteral("<p class=\"c%1\">text &amp; more</p>").arg(i);
-    TxtEditor *editor = open(lines.join(QStringLiteral("\r\n")));
+    PageEditor *editor = open(lines.join(QStringLiteral("\r\n")));
     SourceHighlighter *highlighter = SourceHighlighter::of(editor);
     QTextDocument *doc = editor->document();
-    const QStringList pieces{QStringLiteral("<!--"), QStringLiteral("-->"), QStringLiteral("\""),
-                             QStringLiteral("<script>"), QStringLiteral("</script>"),
-                             QStringLiteral("\n"), QStringLiteral("x\ny\nz"),
-                             QStringLiteral("/*"), QStringLiteral("<a href='"), QStringLiteral("'>")};
+    const QStringList pieces{QStringLiteral("<!--"),      QStringLiteral("-->"),
+                             QStringLiteral("\""),        QStringLiteral("<script>"),
+                             QStringLiteral("</script>"), QStringLiteral("\n"),
+                             QStringLiteral("x\ny\nz"),   QStringLiteral("/*"),
+                             QStringLiteral("<a href='"), QStringLiteral("'>")};
     quint32 seed = 7;
     auto next = [&seed](int bound) {
         seed = seed * 1103515245u + 12345u;
@@ -276,7 +277,7 @@ void TestSourceView::statesAndColoursStayRightThroughEdits() {
 
 void TestSourceView::lineNumbersOfTheShownLines() {
     QString page = pageOf(300, QStringLiteral("<p>line</p>"));
-    TxtEditor *editor = open(page);
+    PageEditor *editor = open(page);
     // Line 5 long enough to wrap over several rows.
     QTextCursor fifth(editor->document()->findBlockByNumber(4));
     fifth.insertText(QString(3000, QLatin1Char('w')));
@@ -307,7 +308,7 @@ void TestSourceView::lineNumbersOfTheShownLines() {
 }
 
 void TestSourceView::marginWidthStaysWhileThePageGrows() {
-    TxtEditor *editor = open(QStringLiteral("<p>"));
+    PageEditor *editor = open(QStringLiteral("<p>"));
     auto *margin = editor->findChild<LineNumberMargin *>(QStringLiteral("lineNumbers"));
     const int width = margin->width();
     const int textWidth = editor->viewport()->width();
@@ -324,7 +325,7 @@ void TestSourceView::marginWidthStaysWhileThePageGrows() {
 }
 
 void TestSourceView::caretMarksItsLineAndTheMatchingTag() {
-    TxtEditor *editor = open(QStringLiteral("<div>\r\n  <p>a</p>\r\n</div>"));
+    PageEditor *editor = open(QStringLiteral("<div>\r\n  <p>a</p>\r\n</div>"));
     // The marks as line:text, the current line's as the line it covers.
     auto marked = [editor](bool fullWidth) {
         QStringList out;
@@ -367,8 +368,8 @@ void TestSourceView::statusBarShowsTheCaretsLineAndColumn() {
     QStatusBar bar;
     new DocumentStatus(workspace(), &bar, &bar);
     bar.show();
-    TxtEditor *editor = fileNew()->txtEditor();
-    auto *position = bar.findChild<QLabel *>(QStringLiteral("stbPosition"));
+    PageEditor *editor = fileNew()->txtEditor();
+    auto *position = bar.findChild<QLabel *>(QStringLiteral("positionLabel"));
     QVERIFY(position && position->isVisible());
     QCOMPARE(position->text(), QStringLiteral("Line 1, Col 1"));
     QTest::keyClicks(editor, QStringLiteral("<p>"));

@@ -15,10 +15,10 @@
 // reading or setting the caret never walks the whole text. Each block separator knows which
 // break of the page it is (breaks.h): line ends that differ from the page's own style are
 // kept as read, and a very long line is shown as several blocks that count as one line.
-class TxtEditor : public QPlainTextEdit, public EditBox {
+class PageEditor : public QPlainTextEdit, public EditBox {
     Q_OBJECT
 public:
-    explicit TxtEditor(QWidget *parent = nullptr);
+    explicit PageEditor(QWidget *parent = nullptr);
 
     QString Text() const override;
     void setText(const QString &text) override;

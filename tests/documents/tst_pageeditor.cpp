@@ -1,5 +1,5 @@
 // The editor contract: CR LF offsets both ways, selected text, fragments, fonts, events.
-#include "documents/txteditor.h"
+#include "documents/pageeditor.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -39,7 +39,7 @@ void TestTxtEditor::textJoinsLinesWithCrLf_data() {
 void TestTxtEditor::textJoinsLinesWithCrLf() {
     QFETCH(QString, written);
     QFETCH(QString, read);
-    TxtEditor editor;
+    PageEditor editor;
     editor.setText(written);
     QCOMPARE(editor.Text(), read);
 }
@@ -64,7 +64,7 @@ void TestTxtEditor::offsetsCountLineBreaksAsTwo() {
     QFETCH(int, offset);
     QFETCH(int, readBack);
     QFETCH(QString, textAfterCaret);
-    TxtEditor editor;
+    PageEditor editor;
     editor.setText(QStringLiteral("ab\r\ncd\r\n\r\nef"));
     editor.setSelStart(offset);
     QCOMPARE(editor.SelStart(), readBack);
@@ -75,7 +75,7 @@ void TestTxtEditor::offsetsCountLineBreaksAsTwo() {
 }
 
 void TestTxtEditor::selTextWritesInOrderAndLeavesCaretAfter() {
-    TxtEditor editor;
+    PageEditor editor;
     editor.setText(QStringLiteral("one\r\ntwo"));
     editor.setSelStart(5);
     editor.setSelText(QStringLiteral("<B>"));
@@ -87,7 +87,7 @@ void TestTxtEditor::selTextWritesInOrderAndLeavesCaretAfter() {
 }
 
 void TestTxtEditor::emptySelTextDeletesTheSelection() {
-    TxtEditor editor;
+    PageEditor editor;
     editor.setText(QStringLiteral("keep this\r\nline"));
     QTextCursor c = editor.textCursor();
     c.setPosition(4);
@@ -100,7 +100,7 @@ void TestTxtEditor::emptySelTextDeletesTheSelection() {
 }
 
 void TestTxtEditor::selectionAcrossLinesReadsWithCrLf() {
-    TxtEditor editor;
+    PageEditor editor;
     editor.setText(QStringLiteral("a\nb\nc"));
     editor.selectAll();
     QCOMPARE(editor.SelText(), QStringLiteral("a\r\nb\r\nc"));
@@ -124,7 +124,7 @@ void TestTxtEditor::rtfFragment_data() {
 void TestTxtEditor::rtfFragment() {
     QFETCH(QString, fragment);
     QFETCH(QString, text);
-    TxtEditor editor;
+    PageEditor editor;
     editor.setText(QStringLiteral("[]"));
     editor.setSelStart(1);
     editor.setSelRTF(fragment);
@@ -133,7 +133,7 @@ void TestTxtEditor::rtfFragment() {
 }
 
 void TestTxtEditor::fontNameChangesDisplayNotText() {
-    TxtEditor editor;
+    PageEditor editor;
     const QString old = editor.SelFontName();
     QVERIFY(!old.isEmpty());
     editor.setSelFontName(QStringLiteral("Courier New"));
@@ -150,13 +150,13 @@ void TestTxtEditor::fontNameChangesDisplayNotText() {
 }
 
 void TestTxtEditor::textChangedAndRightClickEvents() {
-    TxtEditor editor;
+    PageEditor editor;
     QSignalSpy changed(&editor, &QPlainTextEdit::textChanged);
-    QSignalSpy right(&editor, &TxtEditor::rightClicked);
+    QSignalSpy right(&editor, &PageEditor::rightClicked);
     editor.setText(QStringLiteral("x"));
     editor.setSelText(QStringLiteral("y"));
     QCOMPARE(changed.count(), 2);
-    TxtEditor empty;
+    PageEditor empty;
     QSignalSpy emptied(&empty, &QPlainTextEdit::textChanged);
     empty.setText(QString());
     QCOMPARE(emptied.count(), 1);
@@ -167,7 +167,7 @@ void TestTxtEditor::textChangedAndRightClickEvents() {
 }
 
 void TestTxtEditor::menuShortcutsPassThrough() {
-    TxtEditor editor;
+    PageEditor editor;
     editor.setMenuShortcutTest(
         [](const QKeySequence &k) { return k == QKeySequence(Qt::CTRL | Qt::Key_C); });
     QKeyEvent claimed(QEvent::ShortcutOverride, Qt::Key_C, Qt::ControlModifier);
@@ -179,7 +179,7 @@ void TestTxtEditor::menuShortcutsPassThrough() {
 }
 
 void TestTxtEditor::loadTextIsOneChangeWithoutUndo() {
-    TxtEditor editor;
+    PageEditor editor;
     editor.setText(QStringLiteral("old text"));
     editor.setSelStart(3);
     editor.insertPlainText(QStringLiteral("typed"));
@@ -206,7 +206,7 @@ void TestTxtEditor::loadTextIsOneChangeWithoutUndo() {
 }
 
 void TestTxtEditor::linesComeOutWithoutBreaks() {
-    TxtEditor editor;
+    PageEditor editor;
     editor.setText(QStringLiteral("a\r\n\r\nb\u00A0c\r\n"));
     QStringList lines;
     editor.forEachLine(PageFormat::LineEnd::CrLf,
@@ -216,4 +216,4 @@ void TestTxtEditor::linesComeOutWithoutBreaks() {
 }
 
 QTEST_MAIN(TestTxtEditor)
-#include "tst_txteditor.moc"
+#include "tst_pageeditor.moc"

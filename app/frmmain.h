@@ -10,6 +10,7 @@ struct AppContext;
 class BrowserCommands;
 class Commands;
 class Documents;
+class EditCommands;
 class FilePanel;
 class TagCommands;
 class TestPage;
@@ -27,15 +28,16 @@ class QToolBar;
 // file panel and Test Page. Its own work is the window's layout: the top panel with the tab
 // strip and the tag toolbars, the separator beside the file panel, the right-hand toolbar
 // and the status bar.
-class MainWindow : public QMainWindow {
+class frmMain : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(AppContext &context, QWidget *parent = nullptr);
-    ~MainWindow() override;
+    explicit frmMain(AppContext &context, QWidget *parent = nullptr);
+    ~frmMain() override;
 
     Commands &commands() const { return *m_commands; }
     Workspace &workspace() const { return *m_workspace; }
     Documents &documents() const { return *m_documents; }
+    EditCommands &editCommands() const { return *m_editCommands; }
     TagCommands &tagCommands() const { return *m_tagCommands; }
     FilePanel *panFileControl() const { return m_filePanel; }
 
@@ -76,6 +78,7 @@ private:
     Commands *m_commands;
     Workspace *m_workspace;
     Documents *m_documents;
+    EditCommands *m_editCommands;
     TagCommands *m_tagCommands;
     BrowserCommands *m_browser;
     FilePanel *m_filePanel;

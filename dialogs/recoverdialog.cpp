@@ -1,4 +1,4 @@
-#include "dialogs/frmrecover.h"
+#include "dialogs/recoverdialog.h"
 
 #include "core/shell/appcontext.h"
 #include "core/shell/services.h"
@@ -11,58 +11,58 @@
 #include <QLocale>
 #include <QPushButton>
 
-frmRecover::frmRecover(AppContext &context, const std::vector<RecoveredPage> &pages,
-                       QWidget *parent)
-    : QDialog(parent), m_lstRecover(new QListWidget) {
-    setObjectName(QStringLiteral("frmRecover"));
+RecoverDialog::RecoverDialog(AppContext &context, const std::vector<RecoveredPage> &pages,
+                             QWidget *parent)
+    : QDialog(parent), m_pageList(new QListWidget) {
+    setObjectName(QStringLiteral("recoverDialog"));
     setWindowTitle(QStringLiteral("Recover Pages"));
-    auto *lblRecover = new QLabel(
+    auto *messageLabel = new QLabel(
         QStringLiteral("Tollivane ended last time without closing these pages, which had changes "
                        "that were not saved. Restore opens the ticked ones as changed pages; the "
                        "others are discarded."));
-    lblRecover->setObjectName(QStringLiteral("lblRecover"));
-    lblRecover->setWordWrap(true);
-    m_lstRecover->setObjectName(QStringLiteral("lstRecover"));
+    messageLabel->setObjectName(QStringLiteral("messageLabel"));
+    messageLabel->setWordWrap(true);
+    m_pageList->setObjectName(QStringLiteral("pageList"));
     const QLocale locale;
     for (const RecoveredPage &page : pages) {
         const QString name = page.path.isEmpty() ? QStringLiteral("A new page") : page.path;
         const QString when = locale.toString(page.kept.toLocalTime(), QLocale::ShortFormat);
         auto *item =
-            new QListWidgetItem(QStringLiteral("%1    (kept %2)").arg(name, when), m_lstRecover);
+            new QListWidgetItem(QStringLiteral("%1    (kept %2)").arg(name, when), m_pageList);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
     }
     // As tall as its pages, up to ten of them; more scroll.
     const int rows = qMin(int(pages.size()), 10);
-    m_lstRecover->setMinimumWidth(fontMetrics().averageCharWidth() * 70);
-    m_lstRecover->setFixedHeight(m_lstRecover->sizeHintForRow(0) * rows +
-                                 2 * m_lstRecover->frameWidth() + 4);
+    m_pageList->setMinimumWidth(fontMetrics().averageCharWidth() * 70);
+    m_pageList->setFixedHeight(m_pageList->sizeHintForRow(0) * rows + 2 * m_pageList->frameWidth() +
+                               4);
 
-    QPushButton *cmdRestore =
-        commandButton(QStringLiteral("cmdRestore"), QStringLiteral("&Restore"));
-    QPushButton *cmdDiscard =
-        commandButton(QStringLiteral("cmdDiscard"), QStringLiteral("&Discard"));
-    cmdRestore->setDefault(true);
-    connect(cmdRestore, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdDiscard, &QPushButton::clicked, this, [this] { done(Discard); });
+    QPushButton *restoreButton =
+        commandButton(QStringLiteral("restoreButton"), QStringLiteral("&Restore"));
+    QPushButton *discardButton =
+        commandButton(QStringLiteral("discardButton"), QStringLiteral("&Discard"));
+    restoreButton->setDefault(true);
+    connect(restoreButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(discardButton, &QPushButton::clicked, this, [this] { done(Discard); });
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cmdRestore);
-    buttons->addWidget(cmdDiscard);
+    buttons->addWidget(restoreButton);
+    buttons->addWidget(discardButton);
     auto *column = new QVBoxLayout(this);
-    column->addWidget(lblRecover);
-    column->addWidget(m_lstRecover);
+    column->addWidget(messageLabel);
+    column->addWidget(m_pageList);
     column->addLayout(buttons);
-    tabChain({m_lstRecover, cmdRestore, cmdDiscard});
+    tabChain({m_pageList, restoreButton, discardButton});
     makeFixedDialog(this, context);
-    cmdRestore->setFocus();
+    restoreButton->setFocus();
 }
 
-QList<int> frmRecover::chosen() const {
+QList<int> RecoverDialog::chosen() const {
     QList<int> ticked;
-    for (int i = 0; i < m_lstRecover->count(); ++i)
-        if (m_lstRecover->item(i)->checkState() == Qt::Checked)
+    for (int i = 0; i < m_pageList->count(); ++i)
+        if (m_pageList->item(i)->checkState() == Qt::Checked)
             ticked << i;
     return ticked;
 }
@@ -73,12 +73,12 @@ void offerRecovery(AppContext &context, Recovery &recovery, const std::vector<Re
         recovery.discard(); // runs that ended before they changed a page
         return;
     }
-    frmRecover dialog(context, pages, parent);
+    RecoverDialog dialog(context, pages, parent);
     switch (context.services.runDialog(dialog)) {
     case QDialog::Accepted:
         recovery.restore(pages, dialog.chosen());
         break;
-    case frmRecover::Discard:
+    case RecoverDialog::Discard:
         recovery.discard();
         break;
     default:

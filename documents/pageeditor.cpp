@@ -1,4 +1,4 @@
-#include "documents/txteditor.h"
+#include "documents/pageeditor.h"
 
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -114,7 +114,7 @@ bool insertLines(QTextCursor &cursor, QStringView text, const QTextCharFormat &f
 }
 } // namespace
 
-TxtEditor::TxtEditor(QWidget *parent) : QPlainTextEdit(parent) {
+PageEditor::PageEditor(QWidget *parent) : QPlainTextEdit(parent) {
     setObjectName(QStringLiteral("txtEditor"));
     setFont(editorFont());
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -124,7 +124,7 @@ TxtEditor::TxtEditor(QWidget *parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { emit rightClicked(viewport()->mapToGlobal(pos)); });
-    connect(document(), &QTextDocument::contentsChange, this, &TxtEditor::onContentsChange);
+    connect(document(), &QTextDocument::contentsChange, this, &PageEditor::onContentsChange);
     // Text typed where the caret stands takes the format there: never a separator's kind or a
     // stand-in's character, which would make a new line break take an old one's style.
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
@@ -134,7 +134,7 @@ TxtEditor::TxtEditor(QWidget *parent) : QPlainTextEdit(parent) {
     });
 }
 
-void TxtEditor::onContentsChange(int position, int, int added) {
+void PageEditor::onContentsChange(int position, int, int added) {
     if (m_loading)
         return;
     if (m_ownEdits > 0) {
@@ -158,12 +158,12 @@ void TxtEditor::onContentsChange(int position, int, int added) {
 
 // An offset counts each break of a line as two characters (CR LF) and a separator that
 // stands for no break as none; the document holds one character for either.
-int TxtEditor::offsetOf(int position) const {
+int PageEditor::offsetOf(int position) const {
     const int number = document()->findBlock(position).blockNumber();
     return position + number - 2 * m_breaks.softUpTo(document(), number);
 }
 
-int TxtEditor::positionOf(int offset) const {
+int PageEditor::positionOf(int offset) const {
     if (offset <= 0)
         return 0;
     const QTextDocument *doc = document();
@@ -182,16 +182,16 @@ int TxtEditor::positionOf(int offset) const {
     return block.position() + qMin(inBlock, block.length() - 1);
 }
 
-int TxtEditor::lineNumberOf(const QTextBlock &block) const {
+int PageEditor::lineNumberOf(const QTextBlock &block) const {
     const int number = block.blockNumber();
     return number + 1 - m_breaks.softUpTo(document(), number);
 }
 
-bool TxtEditor::isContinuation(const QTextBlock &block) const {
+bool PageEditor::isContinuation(const QTextBlock &block) const {
     return block.blockNumber() > 0 && Breaks::kindBefore(block) == Breaks::Soft;
 }
 
-int TxtEditor::columnOf(int position) const {
+int PageEditor::columnOf(int position) const {
     // The line's first block may lie a few pieces back on a very long line.
     QTextBlock first = document()->findBlock(position);
     int separators = 0;
@@ -202,13 +202,13 @@ int TxtEditor::columnOf(int position) const {
     return position - first.position() - separators + 1;
 }
 
-bool TxtEditor::isSoftSeparatorAt(int position) const {
+bool PageEditor::isSoftSeparatorAt(int position) const {
     const QTextBlock block = document()->findBlock(position);
     return position == block.position() + block.length() - 1 && block.next().isValid() &&
            isContinuation(block.next());
 }
 
-QString TxtEditor::textBetween(int from, int to) const {
+QString PageEditor::textBetween(int from, int to) const {
     QString text;
     for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= to;
          block = block.next()) {
@@ -221,7 +221,7 @@ QString TxtEditor::textBetween(int from, int to) const {
     return text;
 }
 
-QString TxtEditor::Text() const {
+QString PageEditor::Text() const {
     const QTextDocument *doc = document();
     if (!m_breaks.anySoft(doc)) {
         // The usual page: one block per line and no stand-ins, so the document's own text
@@ -235,11 +235,11 @@ QString TxtEditor::Text() const {
     return textBetween(0, doc->characterCount() - 1);
 }
 
-void TxtEditor::setText(const QString &text) {
+void PageEditor::setText(const QString &text) {
     loadText(text, std::nullopt);
 }
 
-void TxtEditor::loadText(const QString &text, std::optional<PageFormat::LineEnd> mainEnd) {
+void PageEditor::loadText(const QString &text, std::optional<PageFormat::LineEnd> mainEnd) {
     bool given = false;
     loadText(
         [&](QString &piece) {
@@ -252,8 +252,8 @@ void TxtEditor::loadText(const QString &text, std::optional<PageFormat::LineEnd>
         mainEnd);
 }
 
-void TxtEditor::loadText(const std::function<bool(QString &piece)> &next,
-                         std::optional<PageFormat::LineEnd> mainEnd) {
+void PageEditor::loadText(const std::function<bool(QString &piece)> &next,
+                          std::optional<PageFormat::LineEnd> mainEnd) {
     // What setPlainText does, less its pass that sets one character format on the whole new
     // text (the text carries no formats) and with the text taken piece by piece, so that a
     // page read from a file is never held whole beside the document.
@@ -289,7 +289,7 @@ void TxtEditor::loadText(const std::function<bool(QString &piece)> &next,
     ensureCursorVisible();
 }
 
-void TxtEditor::forEachLine(PageFormat::LineEnd mainEnd, const LineSink &take) const {
+void PageEditor::forEachLine(PageFormat::LineEnd mainEnd, const LineSink &take) const {
     const QTextDocument *doc = document();
     QString line; // the pieces of a very long line, joined
     for (QTextBlock block = doc->begin(); block.isValid();) {
@@ -310,7 +310,7 @@ void TxtEditor::forEachLine(PageFormat::LineEnd mainEnd, const LineSink &take) c
     }
 }
 
-void TxtEditor::insertText(QTextCursor &cursor, QStringView text) const {
+void PageEditor::insertText(QTextCursor &cursor, QStringView text) const {
     // The format of the text it replaces or joins (a font set for a snippet included).
     const QTextCharFormat format = Breaks::plain(cursor.charFormat());
     ++m_ownEdits;
@@ -323,12 +323,12 @@ void TxtEditor::insertText(QTextCursor &cursor, QStringView text) const {
     --m_ownEdits;
 }
 
-QString TxtEditor::SelText() const {
+QString PageEditor::SelText() const {
     const QTextCursor cursor = textCursor();
     return textBetween(cursor.selectionStart(), cursor.selectionEnd());
 }
 
-void TxtEditor::setSelText(const QString &text) {
+void PageEditor::setSelText(const QString &text) {
     QTextCursor cursor = textCursor();
     if (text.isEmpty() && !cursor.hasSelection())
         return; // nothing to write, and no change to report
@@ -336,17 +336,17 @@ void TxtEditor::setSelText(const QString &text) {
     setTextCursor(cursor);
 }
 
-int TxtEditor::SelStart() const {
+int PageEditor::SelStart() const {
     return offsetOf(textCursor().selectionStart());
 }
 
-void TxtEditor::setSelStart(int position) {
+void PageEditor::setSelStart(int position) {
     QTextCursor cursor = textCursor();
     cursor.setPosition(positionOf(position));
     setTextCursor(cursor);
 }
 
-void TxtEditor::wrapSelection(const QString &before, const QString &after) {
+void PageEditor::wrapSelection(const QString &before, const QString &after) {
     // The selection itself is never taken out and written back: on a long selection that
     // would cost far more than the two insertions, and one edit is one undo step.
     QTextCursor cursor = textCursor();
@@ -365,27 +365,27 @@ void TxtEditor::wrapSelection(const QString &before, const QString &after) {
     setTextCursor(cursor);
 }
 
-void TxtEditor::setSelRTF(const QString &fragment) {
+void PageEditor::setSelRTF(const QString &fragment) {
     setSelText(textOfRtfFragment(fragment));
 }
 
-QString TxtEditor::SelFontName() const {
+QString PageEditor::SelFontName() const {
     const QTextCharFormat format = currentCharFormat();
     const QStringList families = format.fontFamilies().toStringList();
     return families.isEmpty() ? font().family() : families.first();
 }
 
-void TxtEditor::setSelFontName(const QString &name) {
+void PageEditor::setSelFontName(const QString &name) {
     QTextCharFormat format;
     format.setFontFamilies({name});
     mergeCurrentCharFormat(format);
 }
 
-void TxtEditor::SetFocus() {
+void PageEditor::SetFocus() {
     setFocus(Qt::OtherFocusReason);
 }
 
-bool TxtEditor::event(QEvent *event) {
+bool PageEditor::event(QEvent *event) {
     if (event->type() == QEvent::ShortcutOverride && m_isMenuShortcut) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (m_isMenuShortcut(QKeySequence(key->keyCombination()))) {
@@ -397,7 +397,7 @@ bool TxtEditor::event(QEvent *event) {
     return QPlainTextEdit::event(event);
 }
 
-bool TxtEditor::takeDrop(QDropEvent *event) const {
+bool PageEditor::takeDrop(QDropEvent *event) const {
     if (!m_takesDrop || !m_takesDrop(event->mimeData()))
         return false;
     // A copy, never a move: the source of a move (a file manager) would delete its file.
@@ -406,24 +406,24 @@ bool TxtEditor::takeDrop(QDropEvent *event) const {
     return true;
 }
 
-void TxtEditor::dragEnterEvent(QDragEnterEvent *event) {
+void PageEditor::dragEnterEvent(QDragEnterEvent *event) {
     if (!takeDrop(event))
         QPlainTextEdit::dragEnterEvent(event);
 }
 
-void TxtEditor::dragMoveEvent(QDragMoveEvent *event) {
+void PageEditor::dragMoveEvent(QDragMoveEvent *event) {
     if (!takeDrop(event))
         QPlainTextEdit::dragMoveEvent(event);
 }
 
-void TxtEditor::dropEvent(QDropEvent *event) {
+void PageEditor::dropEvent(QDropEvent *event) {
     if (takeDrop(event))
         emit itemDropped(event->mimeData());
     else
         QPlainTextEdit::dropEvent(event);
 }
 
-QMimeData *TxtEditor::createMimeDataFromSelection() const {
+QMimeData *PageEditor::createMimeDataFromSelection() const {
     // The page's characters: no separator of a very long line, stand-ins given back, and LF
     // line ends as the clipboard has them here.
     auto *data = new QMimeData;
@@ -431,7 +431,7 @@ QMimeData *TxtEditor::createMimeDataFromSelection() const {
     return data;
 }
 
-void TxtEditor::insertFromMimeData(const QMimeData *source) {
+void PageEditor::insertFromMimeData(const QMimeData *source) {
     if (isReadOnly() || !source || !source->hasText())
         return;
     QTextCursor cursor = textCursor();
@@ -440,7 +440,7 @@ void TxtEditor::insertFromMimeData(const QMimeData *source) {
     ensureCursorVisible();
 }
 
-bool TxtEditor::handleSoftBoundary(QKeyEvent *event) {
+bool PageEditor::handleSoftBoundary(QKeyEvent *event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier)
         return false;
@@ -512,7 +512,7 @@ bool TxtEditor::handleSoftBoundary(QKeyEvent *event) {
     return true;
 }
 
-void TxtEditor::keyPressEvent(QKeyEvent *event) {
+void PageEditor::keyPressEvent(QKeyEvent *event) {
     if (m_breaks.anySoft(document()) && handleSoftBoundary(event))
         return;
     QPlainTextEdit::keyPressEvent(event);

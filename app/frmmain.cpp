@@ -1,4 +1,4 @@
-#include "app/mainwindow.h"
+#include "app/frmmain.h"
 
 #include "app/aboutdialogs.h"
 #include "app/startup.h"
@@ -12,6 +12,7 @@
 #include "documents/documentarea.h"
 #include "documents/documents.h"
 #include "documents/documentstatus.h"
+#include "documents/editcommands.h"
 #include "documents/frmeditor.h"
 #include "documents/sourceview.h"
 #include "documents/workspace.h"
@@ -28,10 +29,11 @@
 #include <QSettings>
 #include <QToolBar>
 
-MainWindow::MainWindow(AppContext &context, QWidget *parent)
+frmMain::frmMain(AppContext &context, QWidget *parent)
     : QMainWindow(parent), m_context(context), m_commands(new Commands(context.services, this)),
       m_workspace(new Workspace(this)),
       m_documents(new Documents(context, *m_workspace, *m_commands, this)),
+      m_editCommands(new EditCommands(context, *m_workspace, *m_commands, this)),
       m_tagCommands(new TagCommands(context, *m_workspace, *m_commands, ThisScript, this)),
       m_browser(new BrowserCommands(context, *m_workspace, *m_documents, *m_commands, this)),
       m_filePanel(m_browser->panFileControl()) {
@@ -48,31 +50,32 @@ MainWindow::MainWindow(AppContext &context, QWidget *parent)
     LoadTheForm();
 }
 
-MainWindow::~MainWindow() = default;
+frmMain::~frmMain() = default;
 
-void MainWindow::connectCommands() {
+void frmMain::connectCommands() {
     Commands &c = *m_commands;
-    connect(c.mnuFExit, &QAction::triggered, this, &QWidget::close);
-    connect(c.mnuWCascade, &QAction::triggered, m_workspace, &Workspace::cascade);
-    connect(c.mnuWTileHorizontally, &QAction::triggered, m_workspace,
+    connect(c.action("mnuFExit"), &QAction::triggered, this, &QWidget::close);
+    connect(c.action("mnuWCascade"), &QAction::triggered, m_workspace, &Workspace::cascade);
+    connect(c.action("mnuWTileHorizontally"), &QAction::triggered, m_workspace,
             [this] { m_workspace->tile(Qt::Vertical); });
-    connect(c.mnuWTileVertically, &QAction::triggered, m_workspace,
+    connect(c.action("mnuWTileVertically"), &QAction::triggered, m_workspace,
             [this] { m_workspace->tile(Qt::Horizontal); });
-    connect(c.mnuWindow, &QMenu::aboutToShow, m_workspace, [this] {
-        m_workspace->fillWindowMenu(m_commands->mnuWindow, m_commands->windowListSeparator);
+    connect(c.menu("mnuWindow"), &QMenu::aboutToShow, m_workspace, [this] {
+        m_workspace->fillWindowMenu(m_commands->menu("mnuWindow"),
+                                    m_commands->action("windowListSeparator"));
     });
-    connect(c.mnuHHelp, &QAction::triggered, this, [this] {
+    connect(c.action("mnuHHelp"), &QAction::triggered, this, [this] {
         frmTip tip(m_context, this);
         m_context.services.runDialog(tip);
     });
-    connect(c.mnuHAbout, &QAction::triggered, this, [this] {
+    connect(c.action("mnuHAbout"), &QAction::triggered, this, [this] {
         frmAbout about(m_context, this);
         m_context.services.runDialog(about);
     });
     // The page dialogs: Quick Start follows File New (connected after the document commands,
     // so the new window exists), and the tag commands' dialog keys open theirs.
     auto *dialogs = new PageDialogs(m_context, *m_workspace, c, this);
-    connect(c.mnuFNew, &QAction::triggered, dialogs, &PageDialogs::quickStart);
+    connect(c.action("mnuFNew"), &QAction::triggered, dialogs, &PageDialogs::quickStart);
     connect(m_tagCommands, &TagCommands::quickStartRequested, dialogs, &PageDialogs::quickStart);
     connect(m_tagCommands, &TagCommands::linkRequested, dialogs, &PageDialogs::link);
     connect(m_tagCommands, &TagCommands::imageRequested, dialogs, &PageDialogs::imageSource);
@@ -80,10 +83,10 @@ void MainWindow::connectCommands() {
     // commands are still there then, this window no longer is.
     connect(
         m_workspace, &Workspace::activeChanged, m_commands,
-        [commands = m_commands](FrmEditor *active) { commands->SetNavigation(active != nullptr); });
+        [commands = m_commands](frmEditor *active) { commands->SetNavigation(active != nullptr); });
 }
 
-void MainWindow::LoadTheForm() {
+void frmMain::LoadTheForm() {
     runProcedure(m_context.services, QStringLiteral("LoadTheForm"), [&](Procedure &p) {
         for (int i = TagCommands::ToolbarCount - 1; i >= 0; --i)
             p.step([&] { LoadImage(tooTool(i)); });
@@ -120,23 +123,23 @@ void MainWindow::LoadTheForm() {
     });
 }
 
-QToolBar *MainWindow::tooTool(int index) const {
+QToolBar *frmMain::tooTool(int index) const {
     return m_tagCommands->tooTool(index);
 }
 
-QComboBox *MainWindow::cboTag() const {
+QComboBox *frmMain::cboTag() const {
     return m_tagCommands->cboTag();
 }
 
-QComboBox *MainWindow::cboIcon() const {
+QComboBox *frmMain::cboIcon() const {
     return m_browser->cboIcon();
 }
 
-QLabel *MainWindow::lblDrag() const {
+QLabel *frmMain::lblDrag() const {
     return m_browser->lblDrag();
 }
 
-void MainWindow::closeEvent(QCloseEvent *event) {
+void frmMain::closeEvent(QCloseEvent *event) {
     // Every document first, each through its own close handling; one refusal stops the exit.
     if (!m_workspace->closeAll()) {
         event->ignore();
@@ -146,7 +149,7 @@ void MainWindow::closeEvent(QCloseEvent *event) {
     event->accept();
 }
 
-void MainWindow::FileExit() {
+void frmMain::FileExit() {
     runProcedure(m_context.services, QStringLiteral("FileExit"), [&](Procedure &p) {
         p.step([&] {
             for (QWidget *window : QApplication::topLevelWidgets())
