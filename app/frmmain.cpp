@@ -74,7 +74,8 @@ void frmMain::connectCommands() {
     });
     // The page dialogs: Quick Start follows File New (connected after the document commands,
     // so the new window exists), and the tag commands' dialog keys open theirs.
-    auto *dialogs = new PageDialogs(m_context, *m_workspace, c, this);
+    m_pageDialogs = new PageDialogs(m_context, *m_workspace, c, this);
+    PageDialogs *dialogs = m_pageDialogs;
     connect(c.action("mnuFNew"), &QAction::triggered, dialogs, &PageDialogs::quickStart);
     connect(m_tagCommands, &TagCommands::quickStartRequested, dialogs, &PageDialogs::quickStart);
     connect(m_tagCommands, &TagCommands::linkRequested, dialogs, &PageDialogs::link);

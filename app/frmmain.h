@@ -12,6 +12,7 @@ class Commands;
 class Documents;
 class EditCommands;
 class FilePanel;
+class PageDialogs;
 class TagCommands;
 class TestPage;
 class TwipsPanel;
@@ -83,6 +84,7 @@ private:
     BrowserCommands *m_browser;
     FilePanel *m_filePanel;
     TestPage *m_testPage = nullptr;
+    PageDialogs *m_pageDialogs = nullptr;
     QHash<QString, QIcon> m_imgIcon; // the image list: toolbar pictures by key
 
     TwipsPanel *m_topPanel = nullptr;

@@ -6,6 +6,7 @@
 #include "dialogs/dialogframe.h"
 #include "documents/documentarea.h"
 #include "documents/workspace.h"
+#include "shell/preferencepages.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -34,7 +35,8 @@ QStringList readableSuffixes() {
 }
 } // namespace
 
-frmPreference::frmPreference(AppContext &context, Workspace &workspace, QWidget *parent)
+frmPreference::frmPreference(AppContext &context, Workspace &workspace, QWidget *parent,
+                             const PreferencePages *pages)
     : QDialog(parent), m_context(context), m_workspace(workspace), m_tabPreference(new QTabWidget),
       m_txtWebBrowser(new QLineEdit),
       m_chkAutoSave(checkBox(QStringLiteral("chkAutoSave"),
@@ -108,6 +110,13 @@ frmPreference::frmPreference(AppContext &context, Workspace &workspace, QWidget 
     m_tabPreference->setObjectName(QStringLiteral("tabPreference"));
     m_tabPreference->addTab(browser, QStringLiteral("Browser"));
     m_tabPreference->addTab(editor, QStringLiteral("Editor"));
+    if (pages) {
+        for (const PreferencePages::Entry &entry : pages->entries()) {
+            PreferencePage *page = entry.make();
+            m_pages << page;
+            m_tabPreference->addTab(page, entry.title);
+        }
+    }
     m_tabPreference->setCurrentIndex(0);
 
     QPushButton *cmdUseThese =
@@ -115,6 +124,8 @@ frmPreference::frmPreference(AppContext &context, Workspace &workspace, QWidget 
     QPushButton *cmdCancel = commandButton(QStringLiteral("cmdCancel"), QStringLiteral("&No Way"));
     cmdUseThese->setDefault(true);
     connect(cmdUseThese, &QPushButton::clicked, this, [this] {
+        for (PreferencePage *page : std::as_const(m_pages))
+            page->apply();
         SetGlobal();
         accept();
     });

@@ -3,18 +3,22 @@
 #include <QDialog>
 
 struct AppContext;
+class PreferencePage;
+class PreferencePages;
 class QCheckBox;
 class QLineEdit;
 class QTabWidget;
 class Workspace;
 
 // The preferences: the web browser and saving before a test on "Browser", the document
-// area's background on "Editor". Cool takes the values and applies the background; No Way
-// forgets every change.
+// area's background on "Editor", then the pages of other subsystems. Cool takes the values of
+// every page and applies the background; No Way forgets every change.
 class frmPreference : public QDialog {
     Q_OBJECT
 public:
-    frmPreference(AppContext &context, Workspace &workspace, QWidget *parent = nullptr);
+    // pages: the pages of other subsystems, shown after the two of its own.
+    frmPreference(AppContext &context, Workspace &workspace, QWidget *parent = nullptr,
+                  const PreferencePages *pages = nullptr);
 
     // Asks for the web browser program and puts its path into the browser box.
     void SelectWebBrowser();
@@ -41,4 +45,5 @@ private:
     QCheckBox *m_chkShowColorOnly;
     QCheckBox *m_chkDefaultImage;
     quint32 m_backColor = 0;
+    QList<PreferencePage *> m_pages;
 };

@@ -39,5 +39,6 @@ void PageDialogs::imageSource() {
 }
 
 void PageDialogs::preferences() {
-    run<frmPreference>();
+    frmPreference dialog(m_context, m_workspace, m_workspace.area()->window(), &m_preferencePages);
+    m_context.services.runDialog(dialog);
 }

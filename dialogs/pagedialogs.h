@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/preferencepages.h"
+
 #include <QObject>
 
 struct AppContext;
@@ -20,10 +22,13 @@ public:
     void link();
     void imageSource();
     void preferences();
+    // The pages Preferences shows after its own; subsystems with options add theirs.
+    PreferencePages &preferencePages() { return m_preferencePages; }
 
 private:
     template <typename Dialog> void run();
 
     AppContext &m_context;
     Workspace &m_workspace;
+    PreferencePages m_preferencePages;
 };
