@@ -1,6 +1,7 @@
 #include "app/frmmain.h"
 #include "app/qtservices.h"
 #include "app/startup.h"
+#include "core/check/checkcommand.h"
 #include "core/documents/pathhelpers.h"
 #include "core/recovery/recoverystore.h"
 #include "core/shell/appcontext.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QTextStream>
 #include <csignal>
 #include <cstdio>
 
@@ -25,6 +27,15 @@ int main(int argc, char *argv[]) {
     for (int i = 1; i < argc; ++i)
         arguments << QFile::decodeName(argv[i]);
     const CommandLine line = parseCommandLine(arguments);
+    if (line.action == CommandLine::Check) {
+        // Also answered before any window exists: a build server has no display.
+        QTextStream out(stdout), err(stderr);
+        if (line.files.isEmpty()) {
+            err << "tollivane: --check needs at least one page\n";
+            return 2;
+        }
+        return runCheckCommand(line.files, out, err);
+    }
     if (line.action != CommandLine::Run) {
         // Answered before any window exists, so it works without a display.
         const QString text = line.action == CommandLine::Help ? helpText() : versionText();

@@ -14,6 +14,8 @@ CommandLine parseCommandLine(const QStringList &arguments) {
         } else if (!optionsEnded && argument == QLatin1String("--version")) {
             line.action = CommandLine::Version;
             return line;
+        } else if (!optionsEnded && argument == QLatin1String("--check")) {
+            line.action = CommandLine::Check;
         } else {
             line.files << argument;
         }
@@ -24,10 +26,15 @@ CommandLine parseCommandLine(const QStringList &arguments) {
 QString helpText() {
     return QStringLiteral(
         "Usage: tollivane [--help | --version] [--] [FILE...]\n"
+        "       tollivane --check [--] FILE...\n"
         "An editor for hand-written HTML pages. Each FILE opens in a document window.\n"
         "\n"
         "  --help     show this help and exit\n"
         "  --version  show the version and exit\n"
+        "  --check    open no window: check each FILE (markup, as HTML Tidy reads it,\n"
+        "             and local files it names that are missing) and print each problem\n"
+        "             as FILE:LINE:COLUMN: error|warning: MESSAGE; exit 0 when no FILE\n"
+        "             has an error, 1 when one has, 2 when a FILE cannot be read\n"
         "  --         take every argument after it as a file, also one that starts with -\n"
         "\n"
         "The preferences are kept in ~/.config/Tollivane/Tollivane.conf.\n");

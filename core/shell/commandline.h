@@ -2,11 +2,11 @@
 
 #include <QStringList>
 
-// What the program was asked on its command line. Every argument names a page to open, but
-// for --help and --version; after "--" every argument is a page, one that starts with "-"
-// included (as is "./-name" anywhere).
+// What the program was asked on its command line. Every argument names a page to open (or,
+// after --check anywhere, to check), but for --help and --version; after "--" every argument
+// is a page, one that starts with "-" included (as is "./-name" anywhere).
 struct CommandLine {
-    enum Action { Run, Help, Version };
+    enum Action { Run, Help, Version, Check };
     Action action = Run;
     QStringList files;
 };

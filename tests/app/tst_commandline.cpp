@@ -1,4 +1,4 @@
-// The command line: --help and --version, "--", and every other argument a page.
+// The command line: --help, --version and --check, "--", and every other argument a page.
 #include "core/shell/commandline.h"
 
 #include <QCoreApplication>
@@ -33,6 +33,17 @@ void TestCommandLine::parse_data() {
     QTest::newRow("any other dash word is a page")
         << QStringList{"-h", "--helpme", "-"} << run << QStringList{"-h", "--helpme", "-"};
     QTest::newRow("a second -- is a page") << QStringList{"--", "--"} << run << QStringList{"--"};
+    const auto check = int(CommandLine::Check);
+    QTest::newRow("check") << QStringList{"--check", "a.html", "b.html"} << check
+                           << QStringList{"a.html", "b.html"};
+    QTest::newRow("check, named after the pages")
+        << QStringList{"a.html", "--check"} << check << QStringList{"a.html"};
+    QTest::newRow("check, and a page named like an option")
+        << QStringList{"--check", "--", "--check"} << check << QStringList{"--check"};
+    QTest::newRow("after --, --check is a page")
+        << QStringList{"--", "--check"} << run << QStringList{"--check"};
+    QTest::newRow("help wins over check")
+        << QStringList{"--check", "--help"} << int(CommandLine::Help) << QStringList{};
 }
 
 void TestCommandLine::parse() {

@@ -133,7 +133,7 @@ man_page)
     MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/tollivane.1.gz" >"$scratch/page" 2>"$scratch/warnings"
     cat "$scratch/page"
     [ ! -s "$scratch/warnings" ] || fail "man warns: $(cat "$scratch/warnings")"
-    for text in NAME SYNOPSIS --help --version FILES Tollivane.conf TVLK1; do
+    for text in NAME SYNOPSIS --help --version --check FILES Tollivane.conf TVLK1; do
         grep -qF -- "$text" "$scratch/page" || fail "the man page does not mention $text"
     done
     ;;
@@ -151,7 +151,7 @@ deb)
     package=${packages[0]}
     dpkg-deb --info "$package"
     depends=$(dpkg-deb --field "$package" Depends)
-    for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
+    for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libtidy5deb1; do
         grep -qE "(^|, )$library( |,|$)" <<<"$depends" ||
             fail "the package does not depend on $library: $depends"
     done
