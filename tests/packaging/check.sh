@@ -155,6 +155,8 @@ deb)
         grep -qE "(^|, )$library( |,|$)" <<<"$depends" ||
             fail "the package does not depend on $library: $depends"
     done
+    [ "$(dpkg-deb --field "$package" Recommends)" = "hunspell-en-us | hunspell-dictionary" ] ||
+        fail "the package does not recommend a spelling dictionary"
     [ "$(dpkg-deb --field "$package" Maintainer)" = "The Tollivane team <bugs@tollivane.example.com>" ] ||
         fail "the package has another maintainer"
     root=$scratch/root
