@@ -133,8 +133,10 @@ QList<const HtmlAttribute *> HtmlVocabulary::attributesOf(QStringView element) c
 
 const QList<CharacterReference> &HtmlVocabulary::characterReferences() {
     static const QList<CharacterReference> references = [] {
+        const QList<QStringList> rows = rowsOf(QStringLiteral(":/html/entities.tsv"));
         QList<CharacterReference> list;
-        for (const QStringList &row : rowsOf(QStringLiteral(":/html/entities.tsv"))) {
+        list.reserve(rows.size());
+        for (const QStringList &row : rows) {
             QString characters;
             for (const QString &point : wordsOf(row.value(1))) {
                 const char32_t code = point.toUInt(nullptr, 16);
