@@ -4,6 +4,8 @@
 #include "core/html/linetags.h"
 #include "core/html/vocabulary.h"
 
+#include <QSet>
+
 namespace {
 
 bool isBlankChar(QChar c) {
@@ -82,22 +84,27 @@ void addElements(Completion &out, QStringView after, QStringView parent) {
     const bool upper = out.prefix.isEmpty() ? isUpperCase(parent) : isUpperCase(out.prefix);
     const bool endTag = out.kind == CompletionKind::EndTagName;
     const QString close = endTag && !after.startsWith(u'>') ? QStringLiteral(">") : QString();
-    QStringList names;
-    auto add = [&](const HtmlElement *element) {
-        if (!element || element->obsolete || (endTag && element->isVoid) ||
-            !element->name.startsWith(out.prefix, Qt::CaseInsensitive) ||
-            names.contains(element->name))
-            return;
-        names << element->name;
-        const QString name = cased(element->name, upper);
+    QSet<QString> offered;
+    auto add = [&](const QString &name) {
         out.entries << CompletionEntry{name + close, name, QString(),
                                        int(name.size() + close.size())};
+        offered << name.toLower();
     };
+    auto addElement = [&](const HtmlElement *element) {
+        if (element && !element->obsolete && !(endTag && element->isVoid) &&
+            element->name.startsWith(out.prefix, Qt::CaseInsensitive) &&
+            !offered.contains(element->name))
+            add(cased(element->name, upper));
+    };
+    // An end tag most likely ends the element it is in, as that element writes its name;
+    // a start tag most likely opens what that element usually holds.
+    if (endTag && !parent.isEmpty() && parent.startsWith(out.prefix, Qt::CaseInsensitive))
+        add(parent.toString());
     if (const HtmlElement *inside = parent.isEmpty() ? nullptr : vocabulary.element(parent))
         for (const QString &child : inside->children)
-            add(vocabulary.element(child));
+            addElement(vocabulary.element(child));
     for (const HtmlElement &element : vocabulary.elements())
-        add(&element);
+        addElement(&element);
 }
 
 void addAttributes(Completion &out, QStringView after, const QStringList &present) {

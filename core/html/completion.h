@@ -40,8 +40,8 @@ struct Completion {
 // the prefix is (<TA gives TABLE), or, with no prefix, when the element (for attribute
 // names) or parent (for element names) is written so; a character reference keeps its own
 // case, those whose case matches the prefix first. parent, when known (innermostOpenElement
-// at the <), puts what it usually holds first (tr inside a table). An attribute already in
-// the tag is not offered again; a boolean one is put in bare, any other as name="" with the
-// caret between the quotes. The names of obsolete elements and the references without a
-// semicolon are never offered.
+// at the <), puts what it usually holds first (tr inside a table), or itself for an end tag. An
+// attribute already in the tag is not offered again; a boolean one is put in bare, any other as
+// name="" with the caret between the quotes. The names of obsolete elements and the references
+// without a semicolon are never offered.
 Completion completionAt(QStringView line, int column, LexState lineStart, QStringView parent = {});

@@ -278,6 +278,7 @@ void TestTypingAids::completion_data() {
     row("narrowed", "<ta|", "element", "ta", {"table"}, {"tr", "TABLE"});
     row("upper case", "<TA|", "element", "TA", {"TABLE"}, {"table"});
     row("children first", "<|", "element", "", {"CAPTION", "COLGROUP", "THEAD"}, {}, "TABLE");
+    row("the parent first after </", "</|", "end tag", "", {"my-card>"}, {}, "my-card");
     row("after </", "</|", "end tag", "", {"div>", "li>"}, {"br>"});
     row("end tag narrowed, > there", "</di|>", "end tag", "di", {"div"}, {"div>"});
     row("attributes", "<input |", "attribute", "", {"type=\"|\"", "disabled", "class=\"|\""},
