@@ -406,3 +406,26 @@ private:
 LexState lexLine(QStringView line, LexState state, QList<Span> *spans) {
     return Lexer(line, state, spans).run();
 }
+
+LexPlace placeOf(LexState state) {
+    switch (state & ModeBits) {
+    case InTag:
+    case AfterName:
+        return LexPlace::Tag;
+    case BeforeValue:
+        return LexPlace::BeforeValue;
+    case ValueDq:
+    case ValueSq:
+        return LexPlace::QuotedValue;
+    case InComment:
+        return LexPlace::Comment;
+    case Declaration:
+        return LexPlace::Declaration;
+    case ScriptCode:
+        return LexPlace::Script;
+    case StyleCode:
+        return LexPlace::Style;
+    default:
+        return LexPlace::Text;
+    }
+}

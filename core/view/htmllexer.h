@@ -41,3 +41,17 @@ inline constexpr LexState PageStart = 0;
 // text to spans when given, and returns the state the line ends in. Adjacent spans of one
 // kind are merged; text with no kind gets no span.
 LexState lexLine(QStringView line, LexState state, QList<Span> *spans = nullptr);
+
+// What a state says about the place it stands for, as the typing aids need it: whether a tag
+// is open there and at which point of it, or which kind of block the text is in.
+enum class LexPlace : quint8 {
+    Text,        // outside any tag, comment or block
+    Tag,         // inside a tag, between its attributes or just after an attribute's name
+    BeforeValue, // after an attribute's =, its value not begun
+    QuotedValue, // inside a quoted attribute value
+    Comment,
+    Declaration, // <!DOCTYPE ...>, <?...?>
+    Script,      // the code of a SCRIPT block
+    Style,       // the rules of a STYLE block
+};
+LexPlace placeOf(LexState state);

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "documents/filespage.h"
+
+#include "core/shell/options.h"
+#include "documents/session.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+
+FilesPage::FilesPage(Options &options)
+    : m_options(options), m_reopenSessionCheck(new QCheckBox(
+                              QStringLiteral("&Open the pages of the last session at start"))) {
+    setObjectName(QStringLiteral("filesPage"));
+    m_reopenSessionCheck->setObjectName(QStringLiteral("reopenSessionCheck"));
+    m_reopenSessionCheck->setChecked(options.flag(QLatin1String(Session::ReopenKey), true));
+    auto *column = new QVBoxLayout(this);
+    column->addWidget(m_reopenSessionCheck);
+    column->addStretch();
+}
+
+void FilesPage::apply() {
+    m_options.setValue(QLatin1String(Session::ReopenKey), m_reopenSessionCheck->isChecked());
+}
