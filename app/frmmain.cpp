@@ -8,13 +8,19 @@
 #include "core/shell/appcontext.h"
 #include "core/shell/procedure.h"
 #include "core/shell/settings.h"
+#include "dialogs/keyspage.h"
 #include "dialogs/pagedialogs.h"
 #include "documents/documentarea.h"
 #include "documents/documents.h"
 #include "documents/documentstatus.h"
 #include "documents/editcommands.h"
+#include "documents/encodingcommands.h"
+#include "documents/filespage.h"
 #include "documents/frmeditor.h"
+#include "documents/printcommands.h"
+#include "documents/session.h"
 #include "documents/sourceview.h"
+#include "documents/viewcommands.h"
 #include "documents/workspace.h"
 #include "shell/commands.h"
 #include "tags/tagcommands.h"
@@ -34,6 +40,7 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
       m_workspace(new Workspace(this)),
       m_documents(new Documents(context, *m_workspace, *m_commands, this)),
       m_editCommands(new EditCommands(context, *m_workspace, *m_commands, this)),
+      m_viewCommands(new ViewCommands(context, *m_workspace, *m_commands, this)),
       m_tagCommands(new TagCommands(context, *m_workspace, *m_commands, ThisScript, this)),
       m_browser(new BrowserCommands(context, *m_workspace, *m_documents, *m_commands, this)),
       m_filePanel(m_browser->panFileControl()) {
@@ -43,10 +50,23 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
     for (QMenu *menu : m_commands->menus())
         menuBar()->addMenu(menu);
     buildPanels();
-    new DocumentStatus(*m_workspace, statusBar(), this);
+    auto *status = new DocumentStatus(*m_workspace, statusBar(), this);
+    auto *encodings = new EncodingCommands(context, *m_documents, *m_commands, this);
+    connect(encodings, &EncodingCommands::formatChanged, status, &DocumentStatus::refresh);
+    new PrintCommands(context, *m_workspace, *m_commands, this);
+    connect(status, &DocumentStatus::encodingClicked, encodings,
+            &EncodingCommands::popupEncodingChoices);
+    connect(status, &DocumentStatus::lineEndsClicked, encodings,
+            &EncodingCommands::popupLineEndChoices);
     attachSourceView(*m_workspace);
     m_testPage = new TestPage(context, *m_documents, *m_commands, m_cmdTest, this);
     connectCommands();
+    m_commands->restoreKeys(context.options);
+    m_pageDialogs->preferencePages().add(QStringLiteral("Keys"), [this] {
+        return new KeysPage(*m_commands, m_context.options, m_context.services);
+    });
+    m_pageDialogs->preferencePages().add(QStringLiteral("Files"),
+                                         [this] { return new FilesPage(m_context.options); });
     LoadTheForm();
 }
 
@@ -141,11 +161,14 @@ QLabel *frmMain::lblDrag() const {
 }
 
 void frmMain::closeEvent(QCloseEvent *event) {
+    // What is open now opens again at the next start; a refused exit leaves it to the next one.
+    const Session::Pages session = Session::taken(*m_workspace);
     // Every document first, each through its own close handling; one refusal stops the exit.
     if (!m_workspace->closeAll()) {
         event->ignore();
         return;
     }
+    Session::keep(session, m_context.options);
     FileExit();
     event->accept();
 }

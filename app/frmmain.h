@@ -11,6 +11,7 @@ class BrowserCommands;
 class Commands;
 class Documents;
 class EditCommands;
+class ViewCommands;
 class FilePanel;
 class PageDialogs;
 class TagCommands;
@@ -39,6 +40,7 @@ public:
     Workspace &workspace() const { return *m_workspace; }
     Documents &documents() const { return *m_documents; }
     EditCommands &editCommands() const { return *m_editCommands; }
+    ViewCommands &viewCommands() const { return *m_viewCommands; }
     TagCommands &tagCommands() const { return *m_tagCommands; }
     FilePanel *panFileControl() const { return m_filePanel; }
 
@@ -80,6 +82,7 @@ private:
     Workspace *m_workspace;
     Documents *m_documents;
     EditCommands *m_editCommands;
+    ViewCommands *m_viewCommands;
     TagCommands *m_tagCommands;
     BrowserCommands *m_browser;
     FilePanel *m_filePanel;

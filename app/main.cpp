@@ -6,6 +6,7 @@
 #include "core/recovery/recoverystore.h"
 #include "core/shell/appcontext.h"
 #include "documents/documents.h"
+#include "documents/session.h"
 
 #include "core/shell/commandline.h"
 
@@ -64,6 +65,7 @@ int main(int argc, char *argv[]) {
     if (!window)
         return 1;
     startRecovery(context, *window, recoveryStore);
+    Session::reopen(window->documents(), context.options);
     for (const QString &file : line.files) {
         const QString path = absolutePathFrom(file, startFolder);
         if (window->documents().OpenFile(path))

@@ -77,3 +77,7 @@ QAction *Documents::recentFileEntry(int i) const {
 FileStamp Documents::fileStampOf(frmEditor *window) const {
     return m_disk->stampOf(window);
 }
+
+void Documents::takeFileAsRead(frmEditor *window, const FileStamp &stamp) {
+    m_disk->track(window, window->caption(), stamp);
+}

@@ -58,8 +58,10 @@ public:
     // A page that a crash left behind, in a new window, marked changed, with its file when it
     // had one.
     frmEditor *RestorePage(const RecoveredPage &page);
-    // The state of window's file when the page last read or wrote it.
+    // The state of window's file when the page last read or wrote it; and what to take it as
+    // after the page read its file again some other way (another encoding, say).
     FileStamp fileStampOf(frmEditor *window) const;
+    void takeFileAsRead(frmEditor *window, const FileStamp &stamp);
 
 private:
     // A new window for the next document number, wired to the close path and the menus.

@@ -5,6 +5,7 @@
 #include "documents/workspace.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QStatusBar>
 
 namespace {
@@ -21,6 +22,12 @@ DocumentStatus::DocumentStatus(Workspace &workspace, QStatusBar *bar, QObject *p
     : QObject(parent), m_position(panel(bar, "positionLabel")),
       m_encoding(panel(bar, "encodingLabel")), m_lineEnds(panel(bar, "lineEndsLabel")) {
     setObjectName(QStringLiteral("documentStatus"));
+    for (QLabel *label : {m_encoding, m_lineEnds}) {
+        label->installEventFilter(this);
+        label->setCursor(Qt::PointingHandCursor);
+        label->setToolTip(label == m_encoding ? QStringLiteral("Reopen or save in another encoding")
+                                              : QStringLiteral("Save with other line ends"));
+    }
     connect(&workspace, &Workspace::activeChanged, this, &DocumentStatus::follow);
     follow(workspace.active());
 }
@@ -56,4 +63,16 @@ void DocumentStatus::showPosition() {
     m_position->setText(QStringLiteral("Line %1, Col %2")
                             .arg(editor->lineNumberOf(cursor.block()))
                             .arg(editor->columnOf(cursor.position())));
+}
+
+bool DocumentStatus::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto *label = static_cast<QLabel *>(watched);
+        const QPoint at = label->mapToGlobal(QPoint(0, 0));
+        if (watched == m_encoding)
+            emit encodingClicked(at);
+        else if (watched == m_lineEnds)
+            emit lineEndsClicked(at);
+    }
+    return QObject::eventFilter(watched, event);
 }

@@ -19,6 +19,14 @@ public:
     // Reads the active page again (after a save changed its format, say).
     void refresh();
 
+signals:
+    // The encoding or the line ends were clicked, at a place on the screen.
+    void encodingClicked(const QPoint &at);
+    void lineEndsClicked(const QPoint &at);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void follow(frmEditor *active);
     void showPosition();

@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QWheelEvent>
 
 namespace {
 const QChar ParagraphSeparator(0x2029);
@@ -200,6 +201,66 @@ int PageEditor::columnOf(int position) const {
         ++separators;
     }
     return position - first.position() - separators + 1;
+}
+
+bool PageEditor::unifyLineEnds() {
+    if (!hasMixedLineEnds())
+        return false;
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (QTextBlock block = document()->firstBlock().next(); block.isValid();
+         block = block.next()) {
+        const Breaks::Kind kind = Breaks::kindBefore(block);
+        if (kind == Breaks::Main || kind == Breaks::Soft)
+            continue;
+        QTextCursor separator(block);
+        separator.setBlockCharFormat(Breaks::plain(block.charFormat()));
+    }
+    cursor.endEditBlock();
+    m_breaks.noteBlocksChanged();
+    return true;
+}
+
+int PageEditor::lineCount() const {
+    return lineNumberOf(document()->lastBlock());
+}
+
+int PageEditor::positionOfLine(int line, int column) const {
+    const QTextDocument *doc = document();
+    line = qBound(1, line, lineCount());
+    QTextBlock block;
+    if (!anyLineInPieces()) {
+        block = doc->findBlockByNumber(line - 1);
+    } else {
+        // Lines shown in pieces take more than one block each: counted from the top.
+        block = doc->firstBlock();
+        for (int n = 1; n < line;) {
+            block = block.next();
+            if (!isContinuation(block))
+                ++n;
+        }
+    }
+    int rest = qMax(column, 1) - 1;
+    while (rest > block.length() - 1 && block.next().isValid() && isContinuation(block.next())) {
+        rest -= block.length() - 1;
+        block = block.next();
+    }
+    return block.position() + qMin(rest, block.length() - 1);
+}
+
+void PageEditor::zoomBy(int steps) {
+    // A point at a time, within sizes that stay readable and fit a line on the screen.
+    QFont zoomed = font();
+    if (zoomed.pointSizeF() <= 0) // a font set in pixels
+        zoomed.setPointSizeF(QFontInfo(zoomed).pointSizeF());
+    const qreal size = qBound<qreal>(4, zoomed.pointSizeF() + steps, 72);
+    m_zoomSteps += qRound(size - zoomed.pointSizeF());
+    zoomed.setPointSizeF(size);
+    setFont(zoomed);
+}
+
+void PageEditor::resetZoom() {
+    zoomBy(-m_zoomSteps);
 }
 
 bool PageEditor::isSoftSeparatorAt(int position) const {
@@ -510,6 +571,17 @@ bool PageEditor::handleSoftBoundary(QKeyEvent *event) {
     }
     setTextCursor(cursor);
     return true;
+}
+
+void PageEditor::wheelEvent(QWheelEvent *event) {
+    if (event->modifiers() & Qt::ControlModifier) {
+        const int steps = event->angleDelta().y() / 120;
+        if (steps != 0)
+            zoomBy(steps);
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::wheelEvent(event);
 }
 
 void PageEditor::keyPressEvent(QKeyEvent *event) {

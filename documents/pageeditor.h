@@ -47,6 +47,9 @@ public:
     void forEachLine(PageFormat::LineEnd mainEnd, const LineSink &take) const;
     // Whether some line ends otherwise than the page's own style.
     bool hasMixedLineEnds() const { return m_breaks.anyExceptions(document()); }
+    // Makes every line break the page's own style, as one edit (one undo step); whether any
+    // was otherwise.
+    bool unifyLineEnds();
 
     // For add-ons that draw beside the text (a margin, marks): the first block shown, where a
     // block stands in the viewport, room on the left of the text, and the line number and
@@ -64,6 +67,16 @@ public:
     // Whether any line is shown as several blocks: known without reading the page, unless
     // blocks came or went since it was last asked.
     bool anyLineInPieces() const { return m_breaks.anySoft(document()); }
+    // How many lines the page has, and the document position of a line and column (both from
+    // 1, as the user counts them; each clamped to what the page has).
+    int lineCount() const;
+    int positionOfLine(int line, int column = 1) const;
+
+    // The text a step larger or smaller (Ctrl and the wheel do the same), or back to the size
+    // it started with.
+    void zoomBy(int steps);
+    void resetZoom();
+    int zoomSteps() const { return m_zoomSteps; }
 
     // Writes text (contract line breaks: CR LF, LF or CR) in place of cursor's selection as
     // the page's own breaks, in the format of the text it replaces; very long lines go in as
@@ -92,6 +105,7 @@ signals:
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData *source) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -116,6 +130,7 @@ private:
     mutable int m_ownEdits = 0;
     mutable bool m_ownSpecial = false; // one of them wrote a separator other than the main
 
+    int m_zoomSteps = 0;
     std::function<bool(const QKeySequence &)> m_isMenuShortcut;
     std::function<bool(const QMimeData *)> m_takesDrop;
 };

@@ -16,9 +16,10 @@ const QString LinesKey = QStringLiteral("Session/lines");
 const QString ActiveKey = QStringLiteral("Session/active");
 } // namespace
 
-void Session::remember(const Workspace &workspace, Options &options) {
-    QStringList pages, lines;
-    int active = -1;
+Session::Pages Session::taken(const Workspace &workspace) {
+    Pages session;
+    QStringList &pages = session.pages, &lines = session.lines;
+    int &active = session.active;
     for (frmEditor *window : workspace.windows()) {
         if (window->IsNew)
             continue;
@@ -28,9 +29,13 @@ void Session::remember(const Workspace &workspace, Options &options) {
         const PageEditor *editor = window->txtEditor();
         lines << QString::number(editor->lineNumberOf(editor->textCursor().block()));
     }
-    options.setValue(PagesKey, pages);
-    options.setValue(LinesKey, lines);
-    options.setValue(ActiveKey, active);
+    return session;
+}
+
+void Session::keep(const Pages &session, Options &options) {
+    options.setValue(PagesKey, session.pages);
+    options.setValue(LinesKey, session.lines);
+    options.setValue(ActiveKey, session.active);
 }
 
 void Session::reopen(Documents &documents, const Options &options) {

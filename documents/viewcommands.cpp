@@ -29,6 +29,11 @@ ViewCommands::ViewCommands(AppContext &context, Workspace &workspace, Commands &
     setTabbed(tabs->isChecked());
     connect(tabs, &QAction::toggled, this, &ViewCommands::setTabbed);
     connect(wordWrap, &QAction::toggled, this, &ViewCommands::setWordWrap);
+    // Only the user's choice is written: a start writes nothing to the settings store.
+    connect(tabs, &QAction::triggered, this,
+            [this](bool on) { m_context.options.setValue(QLatin1String(TabsKey), on); });
+    connect(wordWrap, &QAction::triggered, this,
+            [this](bool on) { m_context.options.setValue(QLatin1String(WordWrapKey), on); });
     connect(commands.action("zoomInAction"), &QAction::triggered, this, [this] { zoom(1); });
     connect(commands.action("zoomOutAction"), &QAction::triggered, this, [this] { zoom(-1); });
     connect(commands.action("zoomResetAction"), &QAction::triggered, this, [this] { zoom(0); });
@@ -42,7 +47,6 @@ ViewCommands::ViewCommands(AppContext &context, Workspace &workspace, Commands &
 }
 
 void ViewCommands::setTabbed(bool tabbed) {
-    m_context.options.setValue(QLatin1String(TabsKey), tabbed);
     DocumentArea *area = m_workspace.area();
     area->setViewMode(tabbed ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
     if (tabbed) {
@@ -53,7 +57,6 @@ void ViewCommands::setTabbed(bool tabbed) {
 }
 
 void ViewCommands::setWordWrap(bool on) {
-    m_context.options.setValue(QLatin1String(WordWrapKey), on);
     for (frmEditor *window : m_workspace.windows())
         wrap(window->txtEditor(), on);
 }

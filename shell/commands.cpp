@@ -2,6 +2,7 @@
 #include "shell/commands.h"
 
 #include "core/shell/commandtable.h"
+#include "core/shell/options.h"
 #include "core/shell/procedure.h"
 
 #include <QAction>
@@ -22,8 +23,10 @@ Commands::Commands(Services &services, QWidget *window) : QObject(window), m_ser
         auto *menu = new QMenu(QLatin1String(row.caption), window);
         menu->setObjectName(QLatin1String(row.name));
         menu->menuAction()->setObjectName(QLatin1String(row.name));
-        m_menus << menu;
         m_menuByName.insert(menu->objectName(), menu);
+        if (row.flags & Submenu)
+            continue; // its command row puts it in its menu
+        m_menus << menu;
         m_actions.insert(menu->objectName(), menu->menuAction());
         if (row.flags & NeedsDocument) {
             menu->menuAction()->setVisible(false);
@@ -53,8 +56,9 @@ Commands::Commands(Services &services, QWidget *window) : QObject(window), m_ser
 }
 
 QAction *Commands::addEntry(QMenu *menu, const CommandRow &row) {
-    QAction *entry =
-        row.separator() ? menu->addSeparator() : menu->addAction(QLatin1String(row.caption));
+    QAction *entry = row.separator()         ? menu->addSeparator()
+                     : (row.flags & Submenu) ? menu->addMenu(this->menu(row.name))
+                                             : menu->addAction(QLatin1String(row.caption));
     entry->setObjectName(QLatin1String(row.name));
     entry->setShortcuts(keysOf(row.keys));
     entry->setCheckable(row.flags & Checkable);
@@ -143,4 +147,33 @@ QString Commands::commandWithKeys(const QKeySequence &keys, QAnyStringView excep
             return name;
     }
     return {};
+}
+
+namespace {
+QString keysKey(const char *name) {
+    return QStringLiteral("Keys/") + QLatin1String(name);
+}
+} // namespace
+
+void Commands::restoreKeys(const Options &options) {
+    for (const CommandRow &row : commandTable()) {
+        if (!row.takesKeys() || !options.contains(keysKey(row.name)))
+            continue;
+        const QString text = options.text(keysKey(row.name));
+        setKeys(QLatin1String(row.name),
+                text.isEmpty() ? QList<QKeySequence>()
+                               : QKeySequence::listFromString(text, QKeySequence::PortableText));
+    }
+}
+
+void Commands::storeKeys(Options &options) const {
+    for (const CommandRow &row : commandTable()) {
+        if (!row.takesKeys())
+            continue;
+        const QList<QKeySequence> now = keys(QLatin1String(row.name));
+        options.setValue(keysKey(row.name), now == defaultKeys(QLatin1String(row.name))
+                                                ? QVariant()
+                                                : QVariant(QKeySequence::listToString(
+                                                      now, QKeySequence::PortableText)));
+    }
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 
+class Options;
 class Services;
 class QAction;
 class QMenu;
@@ -52,6 +53,12 @@ public:
     void setKeys(QAnyStringView name, const QList<QKeySequence> &keys);
     // The command other than except that keys belongs to, or an empty name.
     QString commandWithKeys(const QKeySequence &keys, QAnyStringView except = {}) const;
+
+    // The keys the user set (the options' section "Keys": a command's name, its keys in
+    // portable text with "; " between them, empty for none), over the table's; and storing
+    // them back, the keys that differ from the table's only.
+    void restoreKeys(const Options &options);
+    void storeKeys(Options &options) const;
 
 signals:
     void keysChanged(const QString &name);

@@ -4,6 +4,7 @@
 #include <QMutex>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -366,6 +367,19 @@ const SingleByteCharset *SingleByteCharset::byName(const QByteArray &name) {
         if (set->m_undefined[b])
             set->m_toUnicode[b] = QChar::ReplacementCharacter;
     return made.emplace(name, std::move(set)).first->second.get();
+}
+
+QList<QByteArray> singleByteCharsetNames() {
+    QList<QByteArray> names{SingleByteCharset::windows1252().name()};
+    for (const Label &entry : Labels) {
+        const QByteArray name(entry.name);
+        if (!names.contains(name) && SingleByteCharset::byName(name))
+            names << name;
+    }
+    std::sort(names.begin() + 1, names.end(), [](const QByteArray &a, const QByteArray &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return names;
 }
 
 QByteArray charsetNameForLabel(QByteArrayView label) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <array>
 #include <bitset>
@@ -46,6 +47,10 @@ private:
 // "iso_8859-2" are both "ISO-8859-2"; "iso-8859-1" and "ascii" are "Windows-1252"), or an
 // empty name for any other label (multi-byte sets, UTF-8, unknown names).
 QByteArray charsetNameForLabel(QByteArrayView label);
+
+// The names of every single-byte set a page may be read in (those the system's converters
+// know), in a stable order: Windows-1252 first, then by name.
+QList<QByteArray> singleByteCharsetNames();
 
 // The charset label declared in the first bytes of a page (a meta element's charset, or the
 // charset in the content of a meta http-equiv="Content-Type"), or empty. Only the first 1024

@@ -4,10 +4,20 @@
 #include <QLatin1String>
 
 const QList<MenuRow> &menuTable() {
+    // clang-format off
     static const QList<MenuRow> menus{
-        {"mnuFile", "&File"},  {"mnuEdit", "&Edit"},     {"mnuTag", "&Tags", NeedsDocument},
-        {"mnuTool", "&Tools"}, {"mnuWindow", "&Window"}, {"mnuHelp", "&Help"},
+        {"mnuFile", "&File"},
+        {"mnuEdit", "&Edit"},
+        {"mnuTag", "&Tags", NeedsDocument},
+        {"mnuTool", "&Tools"},
+        {"viewMenu", "&View"},
+        {"mnuWindow", "&Window"},
+        {"mnuHelp", "&Help"},
+        {"reopenEncodingMenu", "Reopen with &Encoding", Submenu},
+        {"saveEncodingMenu", "Save with E&ncoding", Submenu},
+        {"lineEndsMenu", "&Line Ends", Submenu},
     };
+    // clang-format on
     return menus;
 }
 
@@ -15,25 +25,34 @@ const QList<MenuRow> &menuTable() {
 // order too, with a bar before the first button of each menu.
 const QList<CommandRow> &commandTable() {
     static const QList<CommandRow> rows{
-        {"mnuFile", "mnuFNew", "&New", "F2", 0, "new", "New", "new"},
-        {"mnuFile", "mnuFOpen", "&Open", "F3", 0, "open", "Open", "open"},
-        {"mnuFile", "mnuFSave", "&Save", "F12", NeedsDocument, "save", "Save", "save"},
-        {"mnuFile", "mnuFSaveAs", "Save &as", "F11", NeedsDocument},
-        {"mnuFile", "mnuFClose", "&Close", "Ctrl+F4", NeedsDocument},
+        {"mnuFile", "mnuFNew", "&New", "F2; Ctrl+N", 0, "new", "New", "new"},
+        {"mnuFile", "mnuFOpen", "&Open", "F3; Ctrl+O", 0, "open", "Open", "open"},
+        {"mnuFile", "mnuFSave", "&Save", "F12; Ctrl+S", NeedsDocument, "save", "Save", "save"},
+        {"mnuFile", "mnuFSaveAs", "Save &as", "F11; Ctrl+Shift+S", NeedsDocument},
+        {"mnuFile", "mnuFClose", "&Close", "Ctrl+F4; Ctrl+W", NeedsDocument},
+        {"mnuFile", "fileSeparator", "-"},
+        {"mnuFile", "reopenEncodingMenu", "", "", NeedsDocument | Submenu | NoKeys},
+        {"mnuFile", "saveEncodingMenu", "", "", NeedsDocument | Submenu | NoKeys},
+        {"mnuFile", "lineEndsMenu", "", "", NeedsDocument | Submenu | NoKeys},
+        {"mnuFile", "printSeparator", "-"},
+        {"mnuFile", "printPreviewAction", "Print Pre&view...", "", NeedsDocument},
+        {"mnuFile", "printAction", "&Print...", "", NeedsDocument},
         {"mnuFile", "mnuFRecentFile(0)", "-", "", StartsHidden},
         {"mnuFile", "mnuFRecentFile(1)", "", "", StartsHidden | NoKeys},
         {"mnuFile", "mnuFRecentFile(2)", "", "", StartsHidden | NoKeys},
         {"mnuFile", "mnuFRecentFile(3)", "", "", StartsHidden | NoKeys},
         {"mnuFile", "mnuFRecentFile(4)", "", "", StartsHidden | NoKeys},
         {"mnuFile", "mnuFSep0", "-"},
-        {"mnuFile", "mnuFExit", "E&xit"},
+        {"mnuFile", "mnuFExit", "E&xit", "Ctrl+Q"},
 
         {"mnuEdit", "undoAction", "&Undo", "Ctrl+Z", StartsDisabled},
         {"mnuEdit", "redoAction", "&Redo", "Ctrl+Shift+Z; Ctrl+Y", StartsDisabled},
         {"mnuEdit", "editSeparator", "-"},
-        {"mnuEdit", "mnuECut", "Cu&t", "", NeedsDocument, "cut", "Cut", "cut"},
-        {"mnuEdit", "mnuECopy", "&Copy", "", NeedsDocument, "copy", "Copy", "copy"},
-        {"mnuEdit", "mnuEPaste", "&Paste", "", NeedsDocument, "paste", "Paste", "paste"},
+        // The clipboard keys that work beside the tags' Ctrl+C (Center); the keys page can give
+        // them Ctrl+X, Ctrl+C and Ctrl+V.
+        {"mnuEdit", "mnuECut", "Cu&t", "Shift+Del", NeedsDocument, "cut", "Cut", "cut"},
+        {"mnuEdit", "mnuECopy", "&Copy", "Ctrl+Ins", NeedsDocument, "copy", "Copy", "copy"},
+        {"mnuEdit", "mnuEPaste", "&Paste", "Shift+Ins", NeedsDocument, "paste", "Paste", "paste"},
         {"mnuEdit", "mnuEDelete", "&Delete", "", NeedsDocument},
         {"mnuEdit", "mnuEFind", "&Find", "Ctrl+F", NeedsDocument},
         {"mnuEdit", "replaceAction", "R&eplace", "Ctrl+H", NeedsDocument},
@@ -55,6 +74,15 @@ const QList<CommandRow> &commandTable() {
         {"mnuTool", "mnuTTag", "Tags Tool &Box", "", NeedsDocument | Checkable},
         {"mnuTool", "mnuTSep0", "-"},
         {"mnuTool", "mnuTPreference", "&Preferences..."},
+
+        {"viewMenu", "tabsAction", "Documents as &Tabs", "", Checkable},
+        {"viewMenu", "wordWrapAction", "&Word Wrap", "", Checkable},
+        {"viewMenu", "zoomSeparator", "-"},
+        {"viewMenu", "zoomInAction", "Zoom &In", "Ctrl++; Ctrl+=", NeedsDocument},
+        {"viewMenu", "zoomOutAction", "Zoom &Out", "Ctrl+-", NeedsDocument},
+        {"viewMenu", "zoomResetAction", "&Normal Size", "Ctrl+0", NeedsDocument},
+        {"viewMenu", "goToLineSeparator", "-"},
+        {"viewMenu", "goToLineAction", "&Go to Line...", "Ctrl+G", NeedsDocument},
 
         {"mnuWindow", "mnuWCascade", "&Cascade", "", NeedsDocument},
         {"mnuWindow", "mnuWTileHorizontally", "Tile &Horizontally", "", NeedsDocument},

@@ -14,6 +14,9 @@ enum CommandFlag : unsigned {
     StartsHidden = 1 << 2,   // filled in and shown at run time (the recent files)
     Checkable = 1 << 3,
     NoKeys = 1 << 4, // takes no keys of its own: the keys page leaves it out
+    // A menu: not on the menu bar but in the menu of the command row named after it, where
+    // that row stands. Its entries are filled in at run time by whoever owns it.
+    Submenu = 1 << 5,
 };
 
 struct MenuRow {

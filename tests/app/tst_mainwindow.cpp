@@ -158,7 +158,7 @@ void TestMainWindow::abortEndsWithoutAskingOrWriting() {
     QVERIFY(m_ui->ended);
     QCOMPARE(m_ui->shown.size(), 1); // the report, and no question about saving
     QSettings store;
-    QVERIFY(store.allKeys().isEmpty());
+    QVERIFY2(store.allKeys().isEmpty(), qPrintable(store.allKeys().join(u' ')));
 }
 
 void TestMainWindow::background_data() {

@@ -287,7 +287,8 @@ void TestToolbars::commandTableRules() {
     const QStringList pictures = imageKeys();
     for (const CommandRow &row : commandTable()) {
         const QString name = QLatin1String(row.name);
-        QVERIFY2(!names.contains(name), row.name);
+        // A submenu's entry is named after its menu; every other name is unique.
+        QVERIFY2(!names.contains(name) || (row.flags & Submenu), row.name);
         names << name;
         QVERIFY2(commands().menu(QLatin1String(row.menu)), row.menu);
         for (const QKeySequence &keys : commands().defaultKeys(name)) {
@@ -304,7 +305,7 @@ void TestToolbars::commandTableRules() {
         if (name.startsWith(QLatin1String("mnuTATag")))
             continue; // the tag commands give them their captions and separators
         QCOMPARE(entry->isSeparator(), row.separator());
-        if (!row.separator())
+        if (!row.separator() && !(row.flags & Submenu))
             QCOMPARE(entry->text(), QLatin1String(row.caption));
     }
     for (const MenuRow &menu : menuTable()) {
@@ -320,9 +321,10 @@ void TestToolbars::commandTableRules() {
     QStringList bar;
     for (QAction *menu : m_window->menuBar()->actions())
         bar << menu->text();
-    QCOMPARE(bar, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"),
-                               QStringLiteral("&Tags"), QStringLiteral("&Tools"),
-                               QStringLiteral("&Window"), QStringLiteral("&Help")}));
+    QCOMPARE(bar,
+             (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&Tags"),
+                          QStringLiteral("&Tools"), QStringLiteral("&View"),
+                          QStringLiteral("&Window"), QStringLiteral("&Help")}));
 }
 
 void TestToolbars::menuEntriesThatMatter() {
@@ -334,9 +336,10 @@ void TestToolbars::menuEntriesThatMatter() {
         {"mnuFNew", "&New", "F2", true, true},
         {"mnuFSave", "&Save", "F12", false, true},
         {"mnuFClose", "&Close", "Ctrl+F4", false, true},
+        {"mnuFExit", "E&xit", "Ctrl+Q", true, true},
         {"mnuFRecentFile(0)", "", "", true, false},
         {"undoAction", "&Undo", "Ctrl+Z", false, true},
-        {"mnuECut", "Cu&t", "", false, true},
+        {"mnuECut", "Cu&t", "Shift+Del", false, true},
         {"mnuTATag(0)", "Links", "Ctrl+L", true, true},
         {"mnuTATag(6)", "Center", "Ctrl+C", true, true},
         {"mnuTTag", "Tags Tool &Box", "", false, true},
@@ -451,8 +454,9 @@ void TestToolbars::menuShortcutsWinInTheEditor() {
 void TestToolbars::insertKeysStillCopyAndPaste() {
     PageEditor *editor = focusedEditorWithHomeSelected();
     QVERIFY(editor && editor->hasFocus());
+    // They are the Edit menu's keys now, so the commands' clipboard has the text.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("home"));
+    QCOMPARE(m_ui->clipboard, QStringLiteral("home"));
     editor->setSelStart(4);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier);
     QCOMPARE(editor->Text(), QStringLiteral("homehome"));
