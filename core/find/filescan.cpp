@@ -1,0 +1,267 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/find/filescan.h"
+
+#include "core/documents/pagefile.h"
+#include "core/shell/failure.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+bool isBreak(char16_t c) {
+    return c == u'\n' || c == u'\r';
+}
+
+// The line breaks in text, a CR LF counted once.
+int countBreaks(QStringView text) {
+    int n = 0;
+    const char16_t *p = text.utf16();
+    const char16_t *end = p + text.size();
+    for (; p < end; ++p) {
+        if (*p > u'\r')
+            continue;
+        if (*p == u'\n')
+            ++n;
+        else if (*p == u'\r' && (p + 1 == end || p[1] != u'\n'))
+            ++n;
+    }
+    return n;
+}
+
+qsizetype nextBreak(QStringView text, qsizetype from) {
+    const char16_t *p = text.utf16();
+    for (qsizetype i = from; i < text.size(); ++i)
+        if (p[i] <= u'\r' && isBreak(p[i]))
+            return i;
+    return text.size();
+}
+
+// Where the line that holds at begins, not before floor.
+qsizetype lineStartBefore(QStringView text, qsizetype at, qsizetype floor) {
+    const char16_t *p = text.utf16();
+    while (at > floor && !isBreak(p[at - 1]))
+        --at;
+    return at;
+}
+
+qsizetype breakLength(QStringView text, qsizetype at) {
+    if (at >= text.size())
+        return 0;
+    return text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n' ? 2 : 1;
+}
+
+// Moves a cut in a line off the middle of a surrogate pair.
+qsizetype offPair(QStringView line, qsizetype at) {
+    if (at > 0 && at < line.size() && line[at].isLowSurrogate() && line[at - 1].isHighSurrogate())
+        return at - 1;
+    return at;
+}
+
+bool startsAsWidePage(QByteArrayView bytes) {
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+           bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4));
+}
+
+bool isWide(const PageFormat &format) {
+    return format.encoding != PageFormat::Encoding::Utf8 &&
+           format.encoding != PageFormat::Encoding::SingleByte;
+}
+
+// Reads what fd holds into buffer, whole or its first max bytes; false when reading fails.
+bool readInto(int fd, QByteArray &buffer, qint64 size, qint64 max) {
+    // One byte more than the file measured, so that its end is seen by the first read; and
+    // on if it has grown since it was measured, up to max.
+    qint64 room = qMin(size + 1, max);
+    if (buffer.size() < room)
+        buffer.resize(room);
+    qint64 done = 0;
+    for (;;) {
+        if (done == room) {
+            if (room >= max)
+                break;
+            room = qMin(max, room * 2);
+            if (buffer.size() < room)
+                buffer.resize(room);
+        }
+        const ssize_t n = ::read(fd, buffer.data() + done, size_t(room - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        done += n;
+    }
+    buffer.resize(done);
+    return true;
+}
+} // namespace
+
+LineMatcher::LineMatcher(const TextMatcher &matcher, const QString &literal, Qt::CaseSensitivity cs,
+                         QList<FileMatch> &out)
+    : m_matcher(matcher), m_literal(literal), m_case(cs), m_out(out) {}
+
+void LineMatcher::add(const QString &piece) {
+    // Up to the last line break (a CR at the very end may be the first half of a CR LF).
+    qsizetype cut = piece.size();
+    if (cut > 0 && piece[cut - 1] == u'\r')
+        --cut;
+    while (cut > 0 && !isBreak(piece[cut - 1].unicode()))
+        --cut;
+    if (cut == 0) {
+        m_carry += piece;
+        return;
+    }
+    if (m_carry.isEmpty()) {
+        scanWholeLines(QStringView(piece).first(cut));
+    } else {
+        m_carry += QStringView(piece).first(cut);
+        scanWholeLines(m_carry);
+        m_carry.clear();
+    }
+    m_carry = piece.sliced(cut);
+}
+
+void LineMatcher::finish() {
+    // The text after the last break is a line of its own, even an empty one (the editor
+    // shows it, and "^$" finds it there).
+    const QStringView rest(m_carry);
+    const qsizetype cut = lineStartBefore(rest, rest.size(), 0);
+    if (cut > 0)
+        scanWholeLines(rest.first(cut));
+    matchLine(rest.sliced(cut));
+    m_carry.clear();
+}
+
+// text is whole lines, each with its break.
+void LineMatcher::scanWholeLines(QStringView text) {
+    qsizetype pos = 0;
+    if (m_literal.isEmpty()) {
+        while (pos < text.size()) {
+            const qsizetype end = nextBreak(text, pos);
+            matchLine(text.sliced(pos, end - pos));
+            pos = end + breakLength(text, end);
+            ++m_line;
+        }
+        return;
+    }
+    // A plain pattern: only the lines that hold it are matched one by one (the matcher
+    // still decides, a whole word for one); the others are only counted.
+    while (pos < text.size()) {
+        const qsizetype hit = text.indexOf(m_literal, pos, m_case);
+        if (hit < 0) {
+            m_line += countBreaks(text.sliced(pos));
+            return;
+        }
+        const qsizetype start = lineStartBefore(text, hit, pos);
+        m_line += countBreaks(text.sliced(pos, start - pos));
+        const qsizetype end = nextBreak(text, hit);
+        matchLine(text.sliced(start, end - start));
+        pos = end + breakLength(text, end);
+        ++m_line;
+    }
+}
+
+void LineMatcher::matchLine(QStringView line) {
+    const QList<LineMatch> found = m_matcher.all(line);
+    if (found.isEmpty())
+        return;
+    const bool whole = line.size() <= FileMatch::WholeLineMax;
+    const QString lineText = whole ? line.toString() : QString();
+    for (const LineMatch &match : found) {
+        FileMatch m;
+        m.line = m_line;
+        m.column = match.start;
+        m.length = match.length;
+        m.lineLength = line.size();
+        m.captures = match.captures.isEmpty()
+                         ? QStringList{line.sliced(match.start, match.length).toString()}
+                         : match.captures;
+        if (whole) {
+            m.text = lineText;
+        } else {
+            const qsizetype shownEnd = match.start + qMin(match.length, FileMatch::MatchShownMax);
+            m.textStart = offPair(line, qMax<qsizetype>(0, match.start - FileMatch::ContextShown));
+            const qsizetype end =
+                offPair(line, qMin(line.size(), shownEnd + FileMatch::ContextShown));
+            m.text = line.sliced(m.textStart, end - m.textStart).toString();
+        }
+        m_out << std::move(m);
+    }
+}
+
+FileScanner::FileScanner(const QString &pattern, const FindOptions &options, qint64 sizeLimit)
+    : m_matcher(pattern, options), m_prefilter(pattern, options),
+      m_literal(options.regularExpression ? QString() : pattern),
+      m_case(options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive), m_sizeLimit(sizeLimit) {}
+
+FileScanner::Scan FileScanner::scan(const QString &path, const std::atomic<bool> &stop,
+                                    QByteArray &buffer) const {
+    Scan scan;
+    scan.result.path = path;
+    const auto unreadable = [&](const QString &why) {
+        scan.outcome = Outcome::Unreadable;
+        scan.reason = why;
+        return scan;
+    };
+
+    // A first look at the bytes: how large, binary or not, and (most files) whether the
+    // pattern can be in them at all.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return unreadable(QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return unreadable(QStringLiteral("not a regular file"));
+    }
+    if (m_sizeLimit > 0 && info.st_size > m_sizeLimit) {
+        ::close(fd);
+        scan.outcome = Outcome::TooLarge;
+        return scan;
+    }
+    const bool whole = info.st_size <= WholeReadMax;
+    const bool read = readInto(fd, buffer, info.st_size, whole ? WholeReadMax : BinaryBlock);
+    const int readError = errno;
+    ::close(fd);
+    if (!read)
+        return unreadable(QString::fromLocal8Bit(std::strerror(readError)));
+    const QByteArrayView bytes(buffer);
+    const bool nulInFirstBlock = bytes.first(qMin(bytes.size(), BinaryBlock)).contains('\0');
+    // UTF-16 and UTF-32 pages are full of NUL bytes; the page reader tells them below.
+    if (nulInFirstBlock && !startsAsWidePage(bytes)) {
+        scan.outcome = Outcome::Binary;
+        return scan;
+    }
+    if (whole && m_prefilter.usable() && !m_prefilter.mayMatch(bytes))
+        return scan;
+
+    // The page read as Open reads it, so that its lines are the editor's lines.
+    try {
+        PageFileReader reader;
+        scan.result.stamp = openStamped(reader, path);
+        scan.result.format = reader.format();
+        if (nulInFirstBlock && !isWide(scan.result.format)) {
+            scan.outcome = Outcome::Binary;
+            return scan;
+        }
+        LineMatcher lines(m_matcher, m_literal, m_case, scan.result.matches);
+        for (QString piece; reader.next(piece);) {
+            if (stop.load(std::memory_order_relaxed)) {
+                scan.outcome = Outcome::Stopped;
+                return scan;
+            }
+            lines.add(piece);
+        }
+        reader.finish();
+        lines.finish();
+    } catch (const Failure &failure) {
+        scan.result.matches.clear();
+        return unreadable(failure.description);
+    }
+    return scan;
+}
