@@ -2,34 +2,18 @@
 #include "core/find/filescan.h"
 
 #include "core/documents/pagefile.h"
+#include "core/find/fastsearch.h"
 #include "core/shell/failure.h"
 
 #include <QFile>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 bool isBreak(char16_t c) {
     return c == u'\n' || c == u'\r';
-}
-
-// The line breaks in text, a CR LF counted once.
-int countBreaks(QStringView text) {
-    int n = 0;
-    const char16_t *p = text.utf16();
-    const char16_t *end = p + text.size();
-    for (; p < end; ++p) {
-        if (*p > u'\r')
-            continue;
-        if (*p == u'\n')
-            ++n;
-        else if (*p == u'\r' && (p + 1 == end || p[1] != u'\n'))
-            ++n;
-    }
-    return n;
 }
 
 qsizetype nextBreak(QStringView text, qsizetype from) {
@@ -101,9 +85,13 @@ bool readInto(int fd, QByteArray &buffer, qint64 size, qint64 max) {
 }
 } // namespace
 
-LineMatcher::LineMatcher(const TextMatcher &matcher, const QString &literal, Qt::CaseSensitivity cs,
-                         QList<FileMatch> &out)
-    : m_matcher(matcher), m_literal(literal), m_case(cs), m_out(out) {}
+LineMatcher::LineMatcher(const TextMatcher &matcher, const QString &pattern,
+                         const FindOptions &options, QList<FileMatch> &out,
+                         const QByteArray &asciiNeedle)
+    : m_matcher(matcher), m_literal(options.regularExpression ? QString() : pattern),
+      m_case(options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive),
+      m_wholeWord(options.wholeWord), m_out(out),
+      m_asciiNeedle(options.regularExpression ? QByteArray() : asciiNeedle) {}
 
 void LineMatcher::add(const QString &piece) {
     // Up to the last line break (a CR at the very end may be the first half of a CR LF).
@@ -152,13 +140,15 @@ void LineMatcher::scanWholeLines(QStringView text) {
     // A plain pattern: only the lines that hold it are matched one by one (the matcher
     // still decides, a whole word for one); the others are only counted.
     while (pos < text.size()) {
-        const qsizetype hit = text.indexOf(m_literal, pos, m_case);
+        const qsizetype hit = m_asciiNeedle.isEmpty() ? text.indexOf(m_literal, pos, m_case)
+                                                      : findAscii(text, pos, m_asciiNeedle,
+                                                                  m_case == Qt::CaseInsensitive);
         if (hit < 0) {
-            m_line += countBreaks(text.sliced(pos));
+            m_line += countLineBreaks(text.sliced(pos));
             return;
         }
         const qsizetype start = lineStartBefore(text, hit, pos);
-        m_line += countBreaks(text.sliced(pos, start - pos));
+        m_line += countLineBreaks(text.sliced(pos, start - pos));
         const qsizetype end = nextBreak(text, hit);
         matchLine(text.sliced(start, end - start));
         pos = end + breakLength(text, end);
@@ -167,7 +157,22 @@ void LineMatcher::scanWholeLines(QStringView text) {
 }
 
 void LineMatcher::matchLine(QStringView line) {
-    const QList<LineMatch> found = m_matcher.all(line);
+    QList<LineMatch> found;
+    if (!m_asciiNeedle.isEmpty() && !m_wholeWord) {
+        // What the matcher would find, one match after the other (a plain pattern is never
+        // empty, so they never overlap), without its per-call costs on many short lines.
+        const qsizetype m = m_asciiNeedle.size();
+        const bool anyCase = m_case == Qt::CaseInsensitive;
+        for (qsizetype at = findAscii(line, 0, m_asciiNeedle, anyCase); at >= 0;
+             at = findAscii(line, at + m, m_asciiNeedle, anyCase)) {
+            LineMatch match;
+            match.start = at;
+            match.length = m;
+            found << match;
+        }
+    } else {
+        found = m_matcher.all(line);
+    }
     if (found.isEmpty())
         return;
     const bool whole = line.size() <= FileMatch::WholeLineMax;
@@ -178,9 +183,7 @@ void LineMatcher::matchLine(QStringView line) {
         m.column = match.start;
         m.length = match.length;
         m.lineLength = line.size();
-        m.captures = match.captures.isEmpty()
-                         ? QStringList{line.sliced(match.start, match.length).toString()}
-                         : match.captures;
+        m.captures = match.captures;
         if (whole) {
             m.text = lineText;
         } else {
@@ -189,15 +192,16 @@ void LineMatcher::matchLine(QStringView line) {
             const qsizetype end =
                 offPair(line, qMin(line.size(), shownEnd + FileMatch::ContextShown));
             m.text = line.sliced(m.textStart, end - m.textStart).toString();
+            if (m.captures.isEmpty() && match.length > FileMatch::MatchShownMax)
+                m.captures << line.sliced(match.start, match.length).toString();
         }
         m_out << std::move(m);
     }
 }
 
 FileScanner::FileScanner(const QString &pattern, const FindOptions &options, qint64 sizeLimit)
-    : m_matcher(pattern, options), m_prefilter(pattern, options),
-      m_literal(options.regularExpression ? QString() : pattern),
-      m_case(options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive), m_sizeLimit(sizeLimit) {}
+    : m_pattern(pattern), m_options(options), m_matcher(pattern, options),
+      m_prefilter(pattern, options), m_sizeLimit(sizeLimit) {}
 
 FileScanner::Scan FileScanner::scan(const QString &path, const std::atomic<bool> &stop,
                                     QByteArray &buffer) const {
@@ -214,18 +218,18 @@ FileScanner::Scan FileScanner::scan(const QString &path, const std::atomic<bool>
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return unreadable(QString::fromLocal8Bit(std::strerror(errno)));
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const FileStamp record = FileStamp::ofOpen(fd);
+    if (!record.exists) {
         ::close(fd);
         return unreadable(QStringLiteral("not a regular file"));
     }
-    if (m_sizeLimit > 0 && info.st_size > m_sizeLimit) {
+    if (m_sizeLimit > 0 && record.size > m_sizeLimit) {
         ::close(fd);
         scan.outcome = Outcome::TooLarge;
         return scan;
     }
-    const bool whole = info.st_size <= WholeReadMax;
-    const bool read = readInto(fd, buffer, info.st_size, whole ? WholeReadMax : BinaryBlock);
+    const bool whole = record.size <= WholeReadMax;
+    const bool read = readInto(fd, buffer, record.size, whole ? WholeReadMax : BinaryBlock);
     const int readError = errno;
     ::close(fd);
     if (!read)
@@ -249,7 +253,13 @@ FileScanner::Scan FileScanner::scan(const QString &path, const std::atomic<bool>
             scan.outcome = Outcome::Binary;
             return scan;
         }
-        LineMatcher lines(m_matcher, m_literal, m_case, scan.result.matches);
+        // The bytes looked at above tell whether ASCII letters alone can make every match, as
+        // long as they are the bytes the reader reads (nothing has happened to the file since).
+        const bool asciiAlone = whole && m_prefilter.usable() &&
+                                reader.stampAtOpen().sameRecord(record) &&
+                                !m_prefilter.mayHoldFoldingCharacter(bytes);
+        LineMatcher lines(m_matcher, m_pattern, m_options, scan.result.matches,
+                          asciiAlone ? m_prefilter.needle() : QByteArray());
         for (QString piece; reader.next(piece);) {
             if (stop.load(std::memory_order_relaxed)) {
                 scan.outcome = Outcome::Stopped;

@@ -23,13 +23,17 @@ struct FileMatch {
     QString text;
     qsizetype textStart = 0;
     qsizetype lineLength = 0;
-    // What matched first, then a regular expression's groups: what a replacement's \1 or $1
-    // stand for, kept because a long line is not kept whole.
+    // A regular expression's match, then its groups: what a replacement's \1 or $1 stand
+    // for, kept because a long line is not kept whole. A plain pattern's match is kept here
+    // only when text does not hold it whole (a search with many matches holds many of these).
     QStringList captures;
     // Whether a replace takes this match: the results' own tick, for the panel to set.
     bool ticked = true;
 
-    QString matched() const { return captures.value(0); }
+    // The text that matched.
+    QString matched() const {
+        return captures.isEmpty() ? text.mid(startInText(), length) : captures.first();
+    }
     qsizetype startInText() const { return column - textStart; }
 
     // How much of a line is kept whole; of a longer one, the piece around each match.
@@ -77,10 +81,10 @@ public:
     Scan scan(const QString &path, const std::atomic<bool> &stop, QByteArray &buffer) const;
 
 private:
+    QString m_pattern;
+    FindOptions m_options;
     TextMatcher m_matcher;
     RawPrefilter m_prefilter;
-    QString m_literal; // the pattern when plain, for finding candidate lines fast
-    Qt::CaseSensitivity m_case;
     qint64 m_sizeLimit;
 };
 
@@ -89,10 +93,13 @@ private:
 // numbers it (CR LF, LF and CR each end one; the text after the last break is a line too).
 class LineMatcher {
 public:
-    // literal: the plain pattern (empty for a regular expression), looked for across many
-    // lines at once, so that only lines that hold it are matched one by one.
-    LineMatcher(const TextMatcher &matcher, const QString &literal, Qt::CaseSensitivity cs,
-                QList<FileMatch> &out);
+    // matcher: the pattern with its options, which decides every match. A plain pattern is
+    // first looked for across many lines at once, so that only lines that hold it are matched
+    // one by one. asciiNeedle: the pattern as bytes (in lower case when case does not matter),
+    // given where the page is known to hold no character that folds to an ASCII letter of it
+    // without being one: then a quicker loop than QString's finds it, exactly as QString would.
+    LineMatcher(const TextMatcher &matcher, const QString &pattern, const FindOptions &options,
+                QList<FileMatch> &out, const QByteArray &asciiNeedle = {});
     void add(const QString &piece);
     void finish();
 
@@ -101,9 +108,11 @@ private:
     void matchLine(QStringView line);
 
     const TextMatcher &m_matcher;
-    QString m_literal;
+    QString m_literal; // the pattern when plain
     Qt::CaseSensitivity m_case;
+    bool m_wholeWord;
     QList<FileMatch> &m_out;
+    QByteArray m_asciiNeedle;
     QString m_carry; // the start of a line that goes on in the next piece
     int m_line = 1;
 };

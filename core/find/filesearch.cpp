@@ -12,9 +12,11 @@ int readerThreads() {
     return qMax(1, QThread::idealThreadCount());
 }
 
-// Files the walk may run ahead of the reading by: enough to keep the readers busy, few
-// enough that a tree of a million files is not held in memory.
-constexpr size_t QueueMax = 256;
+// Files the walk may run ahead of the reading by. Listing folders is much quicker than
+// reading files, so for a site of up to this many files the walk is through (and the number
+// of files to read known) soon after the search starts; a tree of a million files is still
+// not held in memory at once (a few megabytes of paths at most).
+constexpr size_t QueueMax = 32768;
 } // namespace
 
 // One search: the walk feeds a queue of files, readers take from it. Everything they share is

@@ -2,6 +2,7 @@
 #include "core/find/rawprefilter.h"
 
 #include "core/documents/pagetext.h"
+#include "core/find/fastsearch.h"
 
 #include <cstring>
 
@@ -49,47 +50,23 @@ RawPrefilter::RawPrefilter(const QString &pattern, const FindOptions &options)
         if (c.unicode() >= 0x80 || c == u'\r' || c == u'\n')
             return;
     m_usable = true;
-    for (int b = 0; b < 256; ++b)
-        m_fold[b] = uchar(!m_matchCase && b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b);
-    for (const QChar c : pattern)
-        m_needle += char(m_fold[c.unicode()]);
+    m_needle = (m_matchCase ? pattern : pattern.toLower()).toLatin1();
 
-    // Horspool's shifts, over folded bytes.
-    const qsizetype m = m_needle.size();
-    m_skip.fill(m);
-    for (qsizetype i = 0; i + 1 < m; ++i)
-        m_skip[uchar(m_needle[i])] = m - 1 - i;
-
-    if (!m_matchCase)
-        for (const char32_t c : foldingToAscii())
-            if (m_needle.contains(char(QChar::toCaseFolded(c))))
-                m_folding << c;
+    if (m_matchCase)
+        return;
+    for (const char32_t c : foldingToAscii())
+        if (m_needle.contains(char(QChar::toCaseFolded(c)))) {
+            m_folding << c;
+            m_foldingUtf8 << QString::fromUcs4(&c, 1).toUtf8();
+        }
+    const SingleByteCharset &windows1252 = SingleByteCharset::windows1252();
+    for (int b = 0x80; b < 256; ++b)
+        if (m_folding.contains(char32_t(windows1252.toUnicode(uchar(b)).unicode())))
+            m_foldingInWindows1252 = true;
 }
 
 qsizetype RawPrefilter::find(QByteArrayView bytes) const {
-    const qsizetype m = m_needle.size();
-    const qsizetype n = bytes.size();
-    if (m == 0 || m > n)
-        return -1;
-    const auto *hay = reinterpret_cast<const uchar *>(bytes.data());
-    const auto *needle = reinterpret_cast<const uchar *>(m_needle.constData());
-    if (m_matchCase) {
-        const void *at = ::memmem(hay, size_t(n), needle, size_t(m));
-        return at ? static_cast<const uchar *>(at) - hay : -1;
-    }
-    const uchar last = needle[m - 1];
-    for (qsizetype i = 0; i <= n - m;) {
-        const uchar c = m_fold[hay[i + m - 1]];
-        if (c == last) {
-            qsizetype j = m - 2;
-            while (j >= 0 && m_fold[hay[i + j]] == needle[j])
-                --j;
-            if (j < 0)
-                return i;
-        }
-        i += m_skip[c];
-    }
-    return -1;
+    return findAscii(bytes, m_needle, !m_matchCase);
 }
 
 bool RawPrefilter::mayMatch(QByteArrayView bytes) const {
@@ -97,28 +74,33 @@ bool RawPrefilter::mayMatch(QByteArrayView bytes) const {
         return true;
     if (m_folding.isEmpty() || !hasByteAbove127(bytes))
         return false;
-    return holdsFoldingCharacter(bytes);
+    return mayHoldFoldingCharacter(bytes);
 }
 
-bool RawPrefilter::holdsFoldingCharacter(QByteArrayView bytes) const {
-    // The encoding the page reader would read the file in decides what its bytes are.
-    PageScanner scanner;
-    scanner.add(bytes);
-    const PageFormat format = scanner.format();
-    if (format.encoding != PageFormat::Encoding::SingleByte) {
-        for (const char32_t c : m_folding) {
-            const QByteArray utf8 = QString::fromUcs4(&c, 1).toUtf8();
-            if (::memmem(bytes.data(), size_t(bytes.size()), utf8.constData(), size_t(utf8.size())))
-                return true;
-        }
+bool RawPrefilter::mayHoldFoldingCharacter(QByteArrayView bytes) const {
+    if (m_folding.isEmpty())
         return false;
-    }
-    const SingleByteCharset *set = SingleByteCharset::byName(format.charset);
-    if (!set)
-        set = &SingleByteCharset::windows1252();
-    for (int b = 0x80; b < 256; ++b)
-        if (m_folding.contains(char32_t(set->toUnicode(uchar(b)).unicode())) &&
-            bytes.contains(char(b)))
+    if (startsAsWidePage(bytes))
+        return true; // not worth looking for in UTF-16 and UTF-32: few pages are
+    // Whichever other encoding the page reader takes the file to be in, a folding character is
+    // in it only as one of these byte sequences: in UTF-8, or in one of the two single-byte sets
+    // it may be read in (the set its head declares, else Windows-1252). The file's encoding
+    // need not be worked out for that (which would take a pass over every byte).
+    for (const QByteArray &utf8 : m_foldingUtf8)
+        if (containsBytes(bytes, utf8))
             return true;
-    return false;
+    const auto holdsByteOf = [&](const SingleByteCharset &set) {
+        for (int b = 0x80; b < 256; ++b)
+            if (m_folding.contains(char32_t(set.toUnicode(uchar(b)).unicode())) &&
+                bytes.contains(char(b)))
+                return true;
+        return false;
+    };
+    if (m_foldingInWindows1252 && holdsByteOf(SingleByteCharset::windows1252()))
+        return true;
+    const QByteArray declared = charsetNameForLabel(
+        declaredCharset(bytes.first(qMin(bytes.size(), PageScanner::HeadBytes))));
+    const SingleByteCharset *set =
+        declared.isEmpty() ? nullptr : SingleByteCharset::byName(declared);
+    return set && holdsByteOf(*set);
 }

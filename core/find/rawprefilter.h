@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QList>
-#include <array>
 
 // A look at a file's bytes, before any decoding, that tells a file that cannot hold a match
 // of a plain pattern of ASCII letters. Most files of a site searched for a word hold none,
@@ -15,7 +14,7 @@
 // characters as the same single bytes whatever else its encoding is (UTF-8 or a single-byte
 // set), and no other character is made of those bytes. Without regard to case, the few
 // characters elsewhere that fold to an ASCII letter (the Kelvin sign, the long s) are looked
-// for as well, in the encoding the page reader would read the file in.
+// for as well, in every encoding the page reader might read the file in.
 class RawPrefilter {
 public:
     RawPrefilter(const QString &pattern, const FindOptions &options);
@@ -27,15 +26,20 @@ public:
     bool mayMatch(QByteArrayView bytes) const;
     // Where the pattern's bytes first stand in bytes (case folded as the options say), or -1.
     qsizetype find(QByteArrayView bytes) const;
+    // The pattern as bytes, in lower case when case does not matter.
+    QByteArray needle() const { return m_needle; }
+    // Without regard to case: false only when no character of the page read from bytes (a
+    // whole file) folds to an ASCII letter of the pattern without being one, so that looking
+    // at ASCII letters alone finds every match.
+    bool mayHoldFoldingCharacter(QByteArrayView bytes) const;
 
 private:
-    bool holdsFoldingCharacter(QByteArrayView bytes) const;
-
     bool m_usable = false;
     bool m_matchCase = false;
     QByteArray m_needle; // folded when case does not matter
-    std::array<uchar, 256> m_fold{};
-    std::array<qsizetype, 256> m_skip{};
-    // Characters beyond ASCII that fold to one of the pattern's letters.
+    // Characters beyond ASCII that fold to one of the pattern's letters, and the same in
+    // UTF-8.
     QList<char32_t> m_folding;
+    QList<QByteArray> m_foldingUtf8;
+    bool m_foldingInWindows1252 = false;
 };

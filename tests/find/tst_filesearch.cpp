@@ -3,10 +3,12 @@
 // pages of every encoding and line break (placed as the editor places them), files skipped and
 // counted, the look at raw bytes that must never lose a match, long lines, and stopping.
 #include "core/documents/pagefile.h"
+#include "core/find/fastsearch.h"
 #include "core/find/filesearch.h"
 #include "scratchdisk.h"
 #include "sitefixture.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -66,6 +68,7 @@ private slots:
     void skippedFilesAreCounted();
     void rawBytesNeverLoseAMatch_data();
     void rawBytesNeverLoseAMatch();
+    void quickLoopsAgreeWithQString();
     void linesAcrossPiecesOfALargePage();
     void longLinesAreShownInPart();
     void startRefusesWhatCannotBeSearched();
@@ -281,6 +284,8 @@ void TestFileSearch::rawBytesNeverLoseAMatch_data() {
                               << "c" << 1;
     QTest::newRow("utf-32le") << Utf32LeMark + utf32(u"word", true) << "word"
                               << "" << 1;
+    QTest::newRow("utf-16 long s") << Utf16LeMark + utf16le(u"\u017Fword word\n") << "SWORD"
+                                   << "" << 1;
     QTest::newRow("the pattern's bytes across a utf-16 letter")
         << Utf16LeMark + utf16le(u"\u6F77\u6472") << "word"
         << "" << 0;
@@ -306,6 +311,34 @@ void TestFileSearch::rawBytesNeverLoseAMatch() {
     const FileScanner::Scan scan = scanner.scan(page, stop, buffer);
     QCOMPARE(scan.outcome, FileScanner::Outcome::Searched);
     QCOMPARE(scan.result.matches.size(), matches);
+}
+
+// The loops that look at many bytes at once, against QString's own, on texts of every length
+// round their blocks: letters of either case, breaks, letters beyond ASCII.
+void TestFileSearch::quickLoopsAgreeWithQString() {
+    QRandomGenerator random(24);
+    const QString alphabet = QStringLiteral("aAbB\r\n \u00E9\u0141");
+    const QString needleLetters = QStringLiteral("aAbB ");
+    for (int round = 0; round < 5000; ++round) {
+        QString text;
+        for (int i = random.bounded(round < 4900 ? 80 : 400); i > 0; --i)
+            text += alphabet[random.bounded(int(alphabet.size()))];
+        QString needle;
+        for (int i = 1 + random.bounded(5); i > 0; --i)
+            needle += needleLetters[random.bounded(int(needleLetters.size()))];
+        const bool anyCase = random.bounded(2);
+        const Qt::CaseSensitivity cs = anyCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        const QByteArray folded = (anyCase ? needle.toLower() : needle).toLatin1();
+        const qsizetype from = random.bounded(int(text.size()) + 1);
+        QCOMPARE(findAscii(text, from, folded, anyCase), text.indexOf(needle, from, cs));
+        const QByteArray bytes = text.toLatin1();
+        QCOMPARE(findAscii(bytes, folded, anyCase),
+                 QString::fromLatin1(bytes).indexOf(needle, 0, cs));
+        qsizetype breaks = text.count(u'\n');
+        for (qsizetype i = 0; i < text.size(); ++i)
+            breaks += text[i] == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n');
+        QCOMPARE(countLineBreaks(text), breaks);
+    }
 }
 
 // A page larger than the reader's piece: a line cut between two pieces is one line, a CR LF
@@ -359,6 +392,16 @@ void TestFileSearch::longLinesAreShownInPart() {
     // A line of exactly the whole-line size is kept whole.
     QCOMPARE(matches[2].text.size(), FileMatch::WholeLineMax);
     QCOMPARE(matches[2].column, 10);
+
+    // A match too long to be shown whole is still known whole, for replacing.
+    const QString longWord(FileMatch::MatchShownMax + 100, u'q');
+    write(page, "<p>" + longWord.toLatin1() + "</p>" + QByteArray(1000, ' '));
+    const FileScanner longScanner(longWord, {}, 0);
+    const QList<FileMatch> longMatches = longScanner.scan(page, stop, buffer).result.matches;
+    QCOMPARE(longMatches.size(), 1);
+    QCOMPARE(longMatches[0].column, 3);
+    QCOMPARE(longMatches[0].text.size(), 3 + FileMatch::MatchShownMax + FileMatch::ContextShown);
+    QCOMPARE(longMatches[0].matched(), longWord);
 }
 
 void TestFileSearch::startRefusesWhatCannotBeSearched() {
