@@ -228,13 +228,15 @@ FileScanner::Scan FileScanner::scan(const QString &path, const std::atomic<bool>
         scan.outcome = Outcome::TooLarge;
         return scan;
     }
-    const bool whole = record.size <= WholeReadMax;
-    const bool read = readInto(fd, buffer, record.size, whole ? WholeReadMax : BinaryBlock);
+    const bool small = record.size <= WholeReadMax;
+    const bool read = readInto(fd, buffer, record.size, small ? WholeReadMax : BinaryBlock);
     const int readError = errno;
     ::close(fd);
     if (!read)
         return unreadable(QString::fromLocal8Bit(std::strerror(readError)));
     const QByteArrayView bytes(buffer);
+    // (A file that has grown past the limit meanwhile was not read to its end.)
+    const bool whole = small && bytes.size() < WholeReadMax;
     const bool nulInFirstBlock = bytes.first(qMin(bytes.size(), BinaryBlock)).contains('\0');
     // UTF-16 and UTF-32 pages are full of NUL bytes; the page reader tells them below.
     if (nulInFirstBlock && !startsAsWidePage(bytes)) {
