@@ -187,14 +187,29 @@ void writeInPlace(const QString &path, const QByteArray &bytes) {
     }
 }
 
-void encodeAll(QByteArray &out, const PageFormat &format, const LineSource &lines) {
+// How many bytes the break after a line takes in the page's encoding.
+qsizetype breakBytes(PageEncoder &encoder, PageFormat::LineEnd end) {
+    QByteArray bytes;
+    encoder.addLine(bytes, {}, end);
+    return bytes.size();
+}
+
+void encodeAll(QByteArray &out, const PageFormat &format, const LineSource &lines,
+               LastLineBreak last) {
     PageEncoder encoder(format);
     out = encoder.start();
-    lines([&](QStringView line, PageFormat::LineEnd end) { encoder.addLine(out, line, end); });
+    std::optional<PageFormat::LineEnd> lastEnd;
+    lines([&](QStringView line, PageFormat::LineEnd end) {
+        encoder.addLine(out, line, end);
+        lastEnd = end;
+    });
+    if (last == LastLineBreak::Left && lastEnd)
+        out.chop(breakBytes(encoder, *lastEnd));
 }
 } // namespace
 
-void writePageFile(const QString &path, const PageFormat &format, const LineSource &lines) {
+void writePageFile(const QString &path, const PageFormat &format, const LineSource &lines,
+                   LastLineBreak last) {
     const QFileInfo info(path);
     if (info.isDir())
         throw fileFailure(path, QStringLiteral("a folder, not a file"), EISDIR);
@@ -206,7 +221,7 @@ void writePageFile(const QString &path, const PageFormat &format, const LineSour
     const bool exists = ::stat(QFile::encodeName(path).constData(), &st) == 0;
     if (exists && st.st_nlink > 1) {
         QByteArray bytes;
-        encodeAll(bytes, format, lines);
+        encodeAll(bytes, format, lines, last);
         writeInPlace(path, bytes);
         return;
     }
@@ -221,7 +236,7 @@ void writePageFile(const QString &path, const PageFormat &format, const LineSour
         // temporary file can stand beside it, so it is written where it is.
         if (exists && (error == EACCES || error == EPERM)) {
             QByteArray bytes;
-            encodeAll(bytes, format, lines);
+            encodeAll(bytes, format, lines, last);
             writeInPlace(path, bytes);
             return;
         }
@@ -247,11 +262,17 @@ void writePageFile(const QString &path, const PageFormat &format, const LineSour
             fail();
         buffer.resize(0);
     };
+    // Written out before the next line is added, not after: the last line's break must
+    // still be in the buffer when the lines end, for taking off.
+    std::optional<PageFormat::LineEnd> lastEnd;
     lines([&](QStringView line, PageFormat::LineEnd end) {
-        encoder.addLine(buffer, line, end);
         if (buffer.size() >= Flush)
             flush();
+        encoder.addLine(buffer, line, end);
+        lastEnd = end;
     });
+    if (last == LastLineBreak::Left && lastEnd)
+        buffer.chop(breakBytes(encoder, *lastEnd));
     flush();
     if (!failed && (!file.flush() || (::fsync(file.handle()) != 0 && errno != EINVAL)))
         fail();

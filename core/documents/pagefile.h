@@ -71,4 +71,10 @@ using LineSource = std::function<void(const LineSink &sink)>;
 // with more than one name, or one whose folder the user cannot write, is written in place
 // instead, after checking what can be checked first. A target that exists but is not a
 // regular file (a folder, a device) is refused.
-void writePageFile(const QString &path, const PageFormat &format, const LineSource &lines);
+//
+// Saving a page from the editor ends it with a line break after its last line; a page
+// changed without the editor (replaced in files) keeps its end as it was, so its last line is
+// written without one (LastLineBreak::Left).
+enum class LastLineBreak { Written, Left };
+void writePageFile(const QString &path, const PageFormat &format, const LineSource &lines,
+                   LastLineBreak last = LastLineBreak::Written);
