@@ -30,6 +30,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -68,6 +69,7 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
     m_pageDialogs->preferencePages().add(QStringLiteral("Files"),
                                          [this] { return new FilesPage(m_context.options); });
     LoadTheForm();
+    restorePanels();
 }
 
 frmMain::~frmMain() = default;
@@ -105,6 +107,28 @@ void frmMain::connectCommands() {
     connect(
         m_workspace, &Workspace::activeChanged, m_commands,
         [commands = m_commands](frmEditor *active) { commands->SetNavigation(active != nullptr); });
+}
+
+namespace {
+// Where the panels were docked, how large, and which were shown.
+const QString PanelsKey = QStringLiteral("Window/panels");
+} // namespace
+
+void frmMain::addPanel(QDockWidget *panel, Qt::DockWidgetArea area, QAction *toggle) {
+    Q_ASSERT(!panel->objectName().isEmpty()); // the remembered layout finds it by name
+    addDockWidget(area, panel);
+    panel->hide();
+    connect(toggle, &QAction::toggled, panel, &QWidget::setVisible);
+    connect(panel, &QDockWidget::visibilityChanged, toggle, [panel, toggle] {
+        // A tab of a dock group hidden behind another tab is still open.
+        toggle->setChecked(!panel->isHidden());
+    });
+}
+
+void frmMain::restorePanels() {
+    const QByteArray state = m_context.options.value(PanelsKey).toByteArray();
+    if (!state.isEmpty())
+        restoreState(state);
 }
 
 void frmMain::LoadTheForm() {
@@ -169,6 +193,8 @@ void frmMain::closeEvent(QCloseEvent *event) {
         return;
     }
     Session::keep(session, m_context.options);
+    if (!findChildren<QDockWidget *>(Qt::FindDirectChildrenOnly).isEmpty())
+        m_context.options.setValue(PanelsKey, saveState());
     FileExit();
     event->accept();
 }

@@ -18,7 +18,9 @@ class TagCommands;
 class TestPage;
 class TwipsPanel;
 class Workspace;
+class QAction;
 class QComboBox;
+class QDockWidget;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -65,6 +67,10 @@ public:
     // Width of the window in twips.
     double twipsWidth() const;
 
+    // Docks a subsystem's panel (hidden until its command or the remembered layout shows it);
+    // the checkable command shows and hides it and follows it when the user closes it.
+    void addPanel(QDockWidget *panel, Qt::DockWidgetArea area, QAction *toggle);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -76,6 +82,7 @@ private:
     void tabTool_Click(int index);
     void MDIForm_Resize();
     void FileExit();
+    void restorePanels();
 
     AppContext &m_context;
     Commands *m_commands;

@@ -56,6 +56,10 @@ const QList<CommandRow> &commandTable() {
         {"mnuEdit", "mnuEDelete", "&Delete", "", NeedsDocument},
         {"mnuEdit", "mnuEFind", "&Find", "Ctrl+F", NeedsDocument},
         {"mnuEdit", "replaceAction", "R&eplace", "Ctrl+H", NeedsDocument},
+        {"mnuEdit", "findInFilesSeparator", "-"},
+        {"mnuEdit", "findInFilesAction", "Find in F&iles...", "Ctrl+Shift+F"},
+        {"mnuEdit", "nextResultAction", "Ne&xt Result", "F4"},
+        {"mnuEdit", "previousResultAction", "Pre&vious Result", "Shift+F4"},
 
         // Their captions and tags are given at start-up by the tag commands; 2 and 5 become
         // separators then.
@@ -72,11 +76,19 @@ const QList<CommandRow> &commandTable() {
         {"mnuTool", "mnuTTest", "&Test Page", "F5", NeedsDocument},
         // Shown, so that the tag list window can be reached; on only while a document is active.
         {"mnuTool", "mnuTTag", "Tags Tool &Box", "", NeedsDocument | Checkable},
+        {"mnuTool", "checkSeparator", "-"},
+        {"mnuTool", "checkPageAction", "&Check Page", "", NeedsDocument},
+        {"mnuTool", "nextProblemAction", "&Next Problem", "F8", NeedsDocument},
+        {"mnuTool", "previousProblemAction", "P&revious Problem", "Shift+F8", NeedsDocument},
         {"mnuTool", "mnuTSep0", "-"},
         {"mnuTool", "mnuTPreference", "&Preferences..."},
 
         {"viewMenu", "tabsAction", "Documents as &Tabs", "", Checkable},
         {"viewMenu", "wordWrapAction", "&Word Wrap", "", Checkable},
+        {"viewMenu", "panelSeparator", "-"},
+        {"viewMenu", "previewAction", "&Preview", "Ctrl+Shift+P", Checkable},
+        {"viewMenu", "problemsAction", "P&roblems", "", Checkable},
+        {"viewMenu", "findInFilesPanelAction", "&Find in Files", "", Checkable},
         {"viewMenu", "zoomSeparator", "-"},
         {"viewMenu", "zoomInAction", "Zoom &In", "Ctrl++; Ctrl+=", NeedsDocument},
         {"viewMenu", "zoomOutAction", "Zoom &Out", "Ctrl+-", NeedsDocument},

@@ -368,7 +368,8 @@ void TestToolbars::menuEntriesThatMatter() {
     for (QAction *entry : commands().menu("mnuEdit")->actions())
         edit << entry->objectName();
     QCOMPARE(edit, QStringLiteral("undoAction redoAction editSeparator mnuECut mnuECopy mnuEPaste "
-                                  "mnuEDelete mnuEFind replaceAction")
+                                  "mnuEDelete mnuEFind replaceAction findInFilesSeparator "
+                                  "findInFilesAction nextResultAction previousResultAction")
                        .split(QLatin1Char(' ')));
     // A toolbar button is its menu entry: one command, one enabled state.
     QCOMPARE(button(QStringLiteral("tooMain"), QStringLiteral("save")), action("mnuFSave"));
