@@ -22,6 +22,7 @@
 #include "documents/sourceview.h"
 #include "documents/viewcommands.h"
 #include "documents/workspace.h"
+#include "find/findinfilespanel.h"
 #include "shell/commands.h"
 #include "tags/tagcommands.h"
 
@@ -68,6 +69,8 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
     });
     m_pageDialogs->preferencePages().add(QStringLiteral("Files"),
                                          [this] { return new FilesPage(m_context.options); });
+    addPanel(new FindInFilesPanel(context, *m_documents, *m_commands, *m_filePanel, this),
+             Qt::BottomDockWidgetArea, m_commands->action("findInFilesPanelAction"));
     LoadTheForm();
     restorePanels();
 }
