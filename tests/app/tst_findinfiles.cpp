@@ -39,6 +39,8 @@ private slots:
     void aResultOpensItsPage();
     void replaceInOpenAndClosedPages();
     void pagesChangedSinceTheSearchAreLeftAlone();
+    void replaceInAnOpenPage_data();
+    void replaceInAnOpenPage();
     void stopAndANewSearch();
 
 private:
@@ -346,7 +348,7 @@ void TestFindInFiles::replaceInOpenAndClosedPages() {
                                               {".git/word.html", "word\n"}};
     QSignalSpy finished(panel(), &FindInFilesPanel::replaceFinished);
     click(widget<QPushButton>("replaceButton"));
-    QVERIFY(finished.wait());
+    QTRY_COMPARE(finished.count(), 1);
 
     // The open page changed in its editor only, in one undo step, and is left unsaved.
     QCOMPARE(bytesOf(m_site->path("index.html")), IndexPage);
@@ -403,7 +405,7 @@ void TestFindInFiles::pagesChangedSinceTheSearchAreLeftAlone() {
     fill(widget<QLineEdit>("replacementEdit"), QStringLiteral("term"));
     QSignalSpy finished(panel(), &FindInFilesPanel::replaceFinished);
     click(widget<QPushButton>("replaceButton"));
-    QVERIFY(finished.wait());
+    QTRY_COMPARE(finished.count(), 1);
 
     QCOMPARE(bytesOf(m_site->path("sub/page.html")), rewritten);
     QCOMPARE(fileRow(QStringLiteral("sub/page.html")).data().toString(),
@@ -417,6 +419,49 @@ void TestFindInFiles::pagesChangedSinceTheSearchAreLeftAlone() {
     QCOMPARE(progress(), QStringLiteral("Replaced 7 matches in 5 files; 1 file changed since "
                                         "the search, not written; 1 match no longer found in "
                                         "open pages"));
+}
+
+void TestFindInFiles::replaceInAnOpenPage_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("checks");
+    QTest::addColumn<QString>("with");
+    QTest::addColumn<QString>("expected"); // the editor's text, breaks as CR LF
+    // The editor shows a long line in pieces of 2,048 characters: one match runs across a
+    // cut, another begins right at one.
+    const QByteArray x(2046, 'x');
+    const QByteArray y(2046, 'y');
+    QTest::newRow("matches at the cuts of a long line")
+        << QByteArray(x + "word" + y + "word end\n") << "word" << QStringList() << "a longer term"
+        << QString::fromLatin1(x + "a longer term" + y + "a longer term end\r\n");
+    QTest::newRow("groups and line breaks in the replacement")
+        << QByteArray("a word b\nc Word\n") << "w(or)d" << QStringList{"regularExpressionCheck"}
+        << "<\\1>\\n"
+        << "a <or>\r\n b\r\nc <or>\r\n\r\n";
+}
+
+void TestFindInFiles::replaceInAnOpenPage() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, checks);
+    QFETCH(QString, with);
+    QFETCH(QString, expected);
+    const QString page = m_site->path("open/page.html");
+    site::write(page, bytes);
+    frmEditor *open = documents().OpenFile(page);
+    QVERIFY(open);
+    PageEditor *editor = open->txtEditor();
+    const QString original = editor->Text();
+    search(pattern, checks, m_site->path("open"));
+    click(widget<QCheckBox>("replaceCheck"));
+    fill(widget<QLineEdit>("replacementEdit"), with);
+    QSignalSpy finished(panel(), &FindInFilesPanel::replaceFinished);
+    click(widget<QPushButton>("replaceButton"));
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(editor->Text(), expected);
+    QCOMPARE(bytesOf(page), bytes);
+    editor->undo();
+    QCOMPARE(editor->Text(), original);
 }
 
 void TestFindInFiles::stopAndANewSearch() {
