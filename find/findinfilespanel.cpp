@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QTreeView>
 
 namespace {
@@ -179,6 +180,10 @@ void FindInFilesPanel::build() {
     body->setLayout(column);
     setWidget(body);
 
+    // As from the find bar: Escape gives the keyboard back to the page.
+    auto *back = new QShortcut(QKeySequence(Qt::Key_Escape), body, nullptr, nullptr,
+                               Qt::WidgetWithChildrenShortcut);
+    connect(back, &QShortcut::activated, &m_documents.workspace(), &Workspace::focusActive);
     for (QLineEdit *edit : {m_patternEdit, m_folderEdit, m_masksEdit})
         connect(edit, &QLineEdit::returnPressed, this, &FindInFilesPanel::search);
     connect(m_searchButton, &QPushButton::clicked, this, &FindInFilesPanel::search);

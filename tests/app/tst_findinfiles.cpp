@@ -200,6 +200,10 @@ void TestFindInFiles::openingTakesTheFolderAndTheSelection() {
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("patternEdit"));
     QCOMPARE(widget<QLineEdit>("patternEdit")->text(), pattern);
     QCOMPARE(widget<QLineEdit>("folderEdit")->text(), m_site->path(qPrintable(folder)));
+    // Escape gives the keyboard back to the page.
+    press(Qt::Key_Escape);
+    if (!page.isEmpty())
+        QTRY_VERIFY(activePage()->txtEditor()->hasFocus());
 }
 
 void TestFindInFiles::resultsOfTheSite_data() {
