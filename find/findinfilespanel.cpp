@@ -404,6 +404,7 @@ void FindInFilesPanel::replace() {
     const TextMatcher matcher = m_search.matcher();
     const QString with = m_replacementEdit->text();
     m_tally = {};
+    m_pending.clear();
     m_replaced = true;
     QList<FileResult> closed;
     for (int row = 0; row < m_results->fileCount(); ++row) {
@@ -415,7 +416,10 @@ void FindInFilesPanel::replace() {
         }
         frmEditor *window = windowOf(file.path);
         if (!window) {
+            // Handed over as it stands: its ticks no longer change anything.
             closed << file;
+            m_results->setOutcome(row, QStringLiteral("being written"), false);
+            m_pending << file.path;
             continue;
         }
         const EditorReplacement done = replaceInEditor(*window->txtEditor(), matcher, file, with);
@@ -460,11 +464,16 @@ void FindInFilesPanel::fileReplaced(const FileReplaceOutcome &outcome) {
         ++m_tally.failed;
         break;
     }
+    m_pending.remove(outcome.path);
     if (row >= 0)
         m_results->setOutcome(row, text, failed);
 }
 
 void FindInFilesPanel::closedPagesReplaced(bool stopped) {
+    for (const QString &path : std::as_const(m_pending))
+        m_results->setOutcome(m_results->rowOf(path), QStringLiteral("not written: stopped"),
+                              false);
+    m_pending.clear();
     QString text = QStringLiteral("Replaced %1 in %2")
                        .arg(counted(m_tally.matches, "match", "matches"),
                             counted(m_tally.files, "file", "files"));

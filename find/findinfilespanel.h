@@ -5,6 +5,7 @@
 #include "core/find/filesearch.h"
 
 #include <QDockWidget>
+#include <QSet>
 
 struct AppContext;
 class Commands;
@@ -106,4 +107,5 @@ private:
         int failed = 0;
         int missing = 0;
     } m_tally;
+    QSet<QString> m_pending; // closed pages handed to the replace and not reported yet
 };

@@ -42,6 +42,7 @@ private slots:
     void replaceInAnOpenPage_data();
     void replaceInAnOpenPage();
     void stopAndANewSearch();
+    void aStoppedReplaceSaysWhatItWrote();
 
 private:
     FindInFilesPanel *panel() const { return m_window->findChild<FindInFilesPanel *>(); }
@@ -496,6 +497,30 @@ void TestFindInFiles::stopAndANewSearch() {
     waitForTheSearch();
     QCOMPARE(shown(), (QStringList{"index.html (1)", "  3: a Word, a WORD and sword",
                                    "units.html (1)", "  2: \u017Fword"}));
+}
+
+void TestFindInFiles::aStoppedReplaceSaysWhatItWrote() {
+    search(QStringLiteral("word"), {QStringLiteral("wholeWordCheck")});
+    const FindResults &results = panel()->results();
+    QMap<QString, QByteArray> before;
+    for (int row = 0; row < results.fileCount(); ++row)
+        before[results.file(row).path] = bytesOf(results.file(row).path);
+    click(widget<QCheckBox>("replaceCheck"));
+    fill(widget<QLineEdit>("replacementEdit"), QStringLiteral("term"));
+    QSignalSpy finished(panel(), &FindInFilesPanel::replaceFinished);
+    click(widget<QPushButton>("replaceButton"));
+    QVERIFY(panel()->isReplacing());
+    click(widget<QPushButton>("stopButton"));
+    QTRY_COMPARE(finished.count(), 1);
+    // However far the writing got, each file says whether it was written, and truly so.
+    for (int row = 0; row < results.fileCount(); ++row) {
+        const QString path = results.file(row).path;
+        const QString said = results.index(row, 0).data().toString();
+        const bool written = bytesOf(path) != before[path];
+        QVERIFY2(said.endsWith(written ? QStringLiteral(", written")
+                                       : QStringLiteral(": not written: stopped")),
+                 qPrintable(said));
+    }
 }
 
 QTEST_MAIN(TestFindInFiles)
