@@ -25,6 +25,7 @@
 #include "documents/typingaids.h"
 #include "documents/viewcommands.h"
 #include "documents/workspace.h"
+#include "find/findinfilespanel.h"
 #include "shell/commands.h"
 #include "tags/tagcommands.h"
 
@@ -78,6 +79,8 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
             dictionaries.append({dictionary.code, dictionary.name});
         return new WritingPage(m_context.options, dictionaries);
     });
+    addPanel(new FindInFilesPanel(context, *m_documents, *m_commands, *m_filePanel, this),
+             Qt::BottomDockWidgetArea, m_commands->action("findInFilesPanelAction"));
     LoadTheForm();
     restorePanels();
 }

@@ -123,6 +123,15 @@ std::optional<QString> QtServices::saveFileName(const FileRequest &request) {
     return runFileDialog(request, QFileDialog::AcceptSave);
 }
 
+std::optional<QString> QtServices::folderName(const FileRequest &request) {
+    QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
 std::optional<quint32> QtServices::color(quint32 initial) {
     const QColor chosen =
         QColorDialog::getColor(colorFromValue(initial), QApplication::activeWindow());

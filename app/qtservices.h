@@ -8,6 +8,7 @@ public:
     int messageBox(const MessageRequest &request) override;
     std::optional<QString> openFileName(const FileRequest &request) override;
     std::optional<QString> saveFileName(const FileRequest &request) override;
+    std::optional<QString> folderName(const FileRequest &request) override;
     std::optional<quint32> color(quint32 initial) override;
     int runDialog(QDialog &dialog) override;
     Pointer pointer() const override;

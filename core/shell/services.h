@@ -50,6 +50,9 @@ public:
     virtual int messageBox(const MessageRequest &request) = 0;
     virtual std::optional<QString> openFileName(const FileRequest &request) = 0;
     virtual std::optional<QString> saveFileName(const FileRequest &request) = 0;
+    // A folder to work in (request.folder is where the dialog starts; the name filters are
+    // not used).
+    virtual std::optional<QString> folderName(const FileRequest &request) = 0;
     // Colours are 0x00BBGGRR.
     virtual std::optional<quint32> color(quint32 initial) = 0;
     // Shows one of the program's own dialogs modally and returns its result (QDialog's

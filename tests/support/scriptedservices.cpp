@@ -35,6 +35,15 @@ std::optional<QString> ScriptedServices::saveFileName(const FileRequest &request
     return files.dequeue();
 }
 
+std::optional<QString> ScriptedServices::folderName(const FileRequest &request) {
+    fileRequests << request;
+    if (files.isEmpty()) {
+        unexpected << QStringLiteral("folder dialog");
+        return std::nullopt;
+    }
+    return files.dequeue();
+}
+
 std::optional<quint32> ScriptedServices::color(quint32) {
     if (colors.isEmpty()) {
         unexpected << QStringLiteral("colour dialog");

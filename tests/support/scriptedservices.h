@@ -17,7 +17,7 @@ public:
     };
 
     QQueue<int> answers;                   // message boxes
-    QQueue<std::optional<QString>> files;  // open and save dialogs; nullopt = Cancel
+    QQueue<std::optional<QString>> files;  // open, save and folder dialogs; nullopt = Cancel
     QQueue<std::optional<quint32>> colors; // colour dialogs; nullopt = Cancel
     // The program's own dialogs: each script plays the user on the dialog's widgets (type,
     // click) and returns the dialog's result, usually its result() after a button click.
@@ -42,6 +42,7 @@ public:
     int messageBox(const MessageRequest &request) override;
     std::optional<QString> openFileName(const FileRequest &request) override;
     std::optional<QString> saveFileName(const FileRequest &request) override;
+    std::optional<QString> folderName(const FileRequest &request) override;
     std::optional<quint32> color(quint32 initial) override;
     int runDialog(QDialog &dialog) override;
     Pointer pointer() const override { return current; }
