@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: --help and --version, "--", and every other argument a page.
 #include "core/shell/commandline.h"
 

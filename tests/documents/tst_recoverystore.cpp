@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery files: what one keeps of a page, where they go, and which runs' pages are
 // offered (only those of runs that ended without removing theirs).
 #include "core/recovery/recoverystore.h"

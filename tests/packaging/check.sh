@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The packaging checks that ctest runs (tests/packaging/CMakeLists.txt):
 #   check.sh CHECK SOURCE_DIR BUILD_DIR PREFIX
 # CHECK is install, files, desktop_entry, metainfo, man_page, installed_program, uninstall or

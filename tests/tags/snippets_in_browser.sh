@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Loads every snippet (*.html) of the folder given as $1 in headless Chromium
 # and reports script errors.
 #
