@@ -26,11 +26,19 @@ int main(int argc, char *argv[]) {
     for (int i = 1; i < argc; ++i)
         arguments << QFile::decodeName(argv[i]);
     const CommandLine line = parseCommandLine(arguments);
-    if (line.action != CommandLine::Run) {
-        // Answered before any window exists, so it works without a display.
+    // Answered before any window exists, so it works without a display.
+    switch (line.action) {
+    case CommandLine::Help:
+    case CommandLine::Version: {
         const QString text = line.action == CommandLine::Help ? helpText() : versionText();
         std::fputs(text.toLocal8Bit().constData(), stdout);
         return 0;
+    }
+    case CommandLine::WrongUse:
+        std::fputs(wrongUseText(line).toLocal8Bit().constData(), stderr);
+        return 2; // as other command-line programs say they were used wrongly
+    case CommandLine::Run:
+        break;
     }
     int toolkitArgc = 1;
     QApplication app(toolkitArgc, argv);
