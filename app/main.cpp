@@ -55,7 +55,7 @@ int main(int argc, char *argv[]) {
     // Changed pages are copied to the user's state folder every few seconds, so that a crash
     // or a kill loses little; a normal end removes the copies, and so does Abort in an error
     // report, with which the user chose to lose the pages.
-    RecoveryStore recoveryStore(RecoveryStore::defaultFolder());
+    RecoveryStore recoveryStore(RecoveryStore::defaultFolder(), RecoveryStore::stateFolder());
     recoveryStore.start();
     services.setAtAbort([&recoveryStore] { recoveryStore.finish(); });
     QPointer<MainWindow> window = Main(context);
