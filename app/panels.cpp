@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's panels, placed in twips, and their handlers: the resize of the top panel,
 // the file panel's separator and the tab strip.
 #include "app/frmmain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/qtservices.h"
 
 #include "shell/colorvalue.h"

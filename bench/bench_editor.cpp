@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the editor contract on a 10 MB page, of start-up, and of the source view (a page
 // opened in the main window with highlighting, keystrokes in it, and the processor time of
 // the idle window). Run: ./dev bench

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "documents/documents.h"
 
 #include "core/documents/filestamp.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cut, Copy, Paste and Delete on the focused editing control of the active document; Undo,
 // Redo and Find in its editor.
 #include "documents/editcommands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening, saving and closing pages, and the recent files.
 #include "core/documents/filestamp.h"
 #include "core/documents/pagefile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page whose file another program changed or removed: read again, or kept as it is.
 #include "core/documents/filestamp.h"
 #include "core/documents/pagefile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "documents/workspace.h"
 
 #include "core/shell/layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layers, read from the includes: the core sees nothing above it, no folder includes
 // another that includes it back (directly or round a circle), and only the program itself
 // knows the main window.

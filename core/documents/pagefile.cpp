@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/documents/pagefile.h"
 
 #include "core/shell/failure.h"
@@ -166,8 +167,10 @@ void writeInPlace(const QString &path, const QByteArray &bytes) {
                 qint64(disk.f_bavail) * qint64(disk.f_frsize) < newSize - oldSize)
                 throw fileFailure(path, QString::fromLocal8Bit(std::strerror(ENOSPC)), ENOSPC);
         } else if (reserved != 0) {
-            // Whatever was taken beyond the old end is given back.
-            (void)::ftruncate(fd, oldSize);
+            // Whatever was taken beyond the old end is given back, as far as that goes: the
+            // failure to report is the reservation's. (A cast to void does not quiet the
+            // unused-result warning that _FORTIFY_SOURCE turns on.)
+            [[maybe_unused]] const int givenBack = ::ftruncate(fd, oldSize);
             throw fileFailure(path, QString::fromLocal8Bit(std::strerror(reserved)), reserved);
         }
     }

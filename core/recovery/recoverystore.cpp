@@ -1,11 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/recovery/recoverystore.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
 #include <algorithm>
+#include <atomic>
 
 namespace {
 // A recovery file: this line, the page's particulars as one line of JSON, then the text in
@@ -83,7 +86,9 @@ bool privateFolder(const QString &path) {
 }
 } // namespace
 
-RecoveryStore::RecoveryStore(QString folder) : m_folder(std::move(folder)) {}
+RecoveryStore::RecoveryStore(QString folder, QString root)
+    : m_folder(QDir::cleanPath(folder)),
+      m_root(root.isEmpty() ? QString() : QDir::cleanPath(root)) {}
 
 RecoveryStore::~RecoveryStore() {
     // Without finish() this run counts as ended abnormally: its lock goes with it and its
@@ -91,13 +96,15 @@ RecoveryStore::~RecoveryStore() {
     keepLeftovers();
 }
 
+QString RecoveryStore::stateFolder() {
+    // What a program keeps between its runs that is neither the user's data nor settings.
+    // Only an absolute XDG_STATE_HOME counts.
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    return QDir::isAbsolutePath(state) ? state : QDir::homePath() + QStringLiteral("/.local/state");
+}
+
 QString RecoveryStore::defaultFolder() {
-    // The user's state folder: what a program keeps between its runs that is neither the
-    // user's data nor settings. Only an absolute XDG_STATE_HOME counts.
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (!QDir::isAbsolutePath(state))
-        state = QDir::homePath() + QStringLiteral("/.local/state");
-    return state + QStringLiteral("/Tollivane/recovery");
+    return stateFolder() + QStringLiteral("/Tollivane/recovery");
 }
 
 QString RecoveryStore::runFolder() const {
@@ -111,15 +118,26 @@ QString RecoveryStore::fileOf(int key) const {
 bool RecoveryStore::start() {
     if (m_lock)
         return true;
-    if (!privateFolder(m_folder))
-        return false;
     // Unique among the runs: a process number comes back after a while, the time with it
     // does not; the count tells apart stores of one process.
-    static int stores = 0;
+    static std::atomic<int> stores = 0;
     m_run = QStringLiteral("%1-%2-%3")
                 .arg(QCoreApplication::applicationPid())
                 .arg(QDateTime::currentMSecsSinceEpoch())
                 .arg(++stores);
+    // Another program that ends meanwhile removes the folders it finds empty, and may take
+    // ours between making them and locking in them: then again. Once our lock file is in,
+    // they stay.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (takePlace())
+            return true;
+    }
+    return false;
+}
+
+bool RecoveryStore::takePlace() {
+    if (!privateFolder(m_folder))
+        return false;
     auto lock = lockFor(runFolder());
     if (!lock->tryLock(0) || !privateFolder(runFolder()))
         return false;
@@ -194,6 +212,19 @@ void RecoveryStore::finish() {
     QDir(runFolder()).removeRecursively();
     m_lock->unlock();
     m_lock.reset();
+    removeEmptyFolders();
+}
+
+void RecoveryStore::removeEmptyFolders() {
+    // rmdir removes a folder only while it is empty, in one step: a folder that another
+    // program still uses (its lock file is in it) stays.
+    QString folder = m_folder;
+    while (QDir().rmdir(folder)) {
+        const QString above = QFileInfo(folder).path();
+        if (m_root.isEmpty() || above == folder || !above.startsWith(m_root + QLatin1Char('/')))
+            break;
+        folder = above;
+    }
 }
 
 std::vector<RecoveredPage> RecoveryStore::leftovers() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error report and the procedure convention: texts, answers, and what each answer does.
 #include "core/shell/errorreport.h"
 #include "core/shell/procedure.h"

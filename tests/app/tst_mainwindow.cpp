@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, document windows, navigation, shutdown and the Window menu, driven through the
 // real main window with the user's answers scripted.
 #include "app/frmmain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pages in every encoding through the real main window: opened from the Open dialog, shown
 // as the characters they hold, their encoding and line ends on the status bar, typed into and
 // saved with every other byte as it was.

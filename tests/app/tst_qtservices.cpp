@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real message boxes: the error report's buttons and what each key or click answers.
 #include "app/qtservices.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Crash recovery: copies of the changed pages while the program runs, the offer to restore
 // them at the next start, and a real run of the program killed with SIGKILL.
 #include "app/frmmain.h"

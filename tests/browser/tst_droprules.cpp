@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a dropped file becomes, the tags written for it, the drag label's path and place, the
 // file-type box's table and gDirFill: the file browser's rules without any widget.
 #include "core/browser/dirfill.h"

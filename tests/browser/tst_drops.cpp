@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files dropped on documents, from the file panel and from a file manager, and pictures
 // chosen in the animated icons box, in the real main window.
 #include "browserfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file panel in the real main window: roots, folders, the file-type box, large and
 // unreadable folders, the press that fills the drag label and the double-click on a file.
 #include "browserfixture.h"

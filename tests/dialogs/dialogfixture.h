@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The page dialogs over a workspace of documents, opened the way the commands open them, with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every page dialog is as a window (modal, fixed, centred, over the main window) and how
 // it is worked from the keyboard: the Tab order and the captions' access keys.
 #include "core/shell/appcontext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page dialogs' rules without any widget: the Quick Start skeleton and its BODY
 // attributes, the link history, the border check and the file filters.
 #include "core/dialogs/filters.h"

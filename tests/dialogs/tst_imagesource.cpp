@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image source dialog driven through its widgets: the border spinner and the border
 // check, the image file dialog and the tag it writes.
 #include "core/shell/appcontext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link dialog driven through its widgets: the anchor it writes, and the link history it
 // fills from, extends with Enter and OK, prunes with Delete and writes back on every close.
 #include "core/shell/appcontext.h"

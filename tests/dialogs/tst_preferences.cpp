@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences dialog driven through its widgets: filled from the settings, changed
 // through its choosers and boxes, taken by Cool and applied to the document area at once,
 // forgotten by No Way.

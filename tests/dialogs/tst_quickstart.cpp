@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quick Start driven through its widgets: what it starts with, the colour panels and the
 // sample link, and the page skeleton it writes into the active document.
 #include "core/shell/appcontext.h"

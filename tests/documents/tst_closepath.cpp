@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing document windows: the question about unsaved changes, its answers, and program exit
 // asking about each changed document in turn.
 #include "mainwindowfixture.h"

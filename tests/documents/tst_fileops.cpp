@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and saving pages through the real main window: the dialogs, the bytes on disk, the
 // captions and marks, the recent files, and every way a file can fail to be read or written.
 #include "scratchdisk.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The find bar of a document window, driven as the user drives it: Ctrl+F and Ctrl+H, typing,
 // Enter and Shift+Enter, the buttons and option boxes, Escape; and Undo and Redo in the Edit
 // menu.

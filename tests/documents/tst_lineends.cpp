@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line ends and characters the editor's document keeps for itself, read from a page, edited,
 // and saved: every byte the user did not edit comes back as it was.
 #include "documents/documentstatus.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pages whose files another program changes, replaces or deletes while they are open: read
 // again quietly, asked about, or kept; and saving over a file that changed since it was read.
 #include "core/documents/filestamp.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor contract: CR LF offsets both ways, selected text, fragments, fonts, events.
 #include "documents/pageeditor.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page files for real: byte fixtures read, saved and compared; a file that another program
 // rewrites while it is read; saving in place where the folder cannot be written or the page
 // has other names.

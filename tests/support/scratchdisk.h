@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Making files fail for real in tests: a tiny file system that can fill up or be made

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tag library: keys and lookup, Add's conversions, reading the tag file with its error
 // report, and writing it back.
 #include "core/shell/failure.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tag toolbars, the tag box, the Tags menu and the tag list window, driven through the
 // real main window with the shipped tag library.
 #include "app/frmmain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures on a dark palette: the ink they are drawn in, read from the pixels painted.
 #include "shell/inkicon.h"
 
