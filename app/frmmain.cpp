@@ -23,6 +23,7 @@
 #include "documents/viewcommands.h"
 #include "documents/workspace.h"
 #include "shell/commands.h"
+#include "spell/spelling.h"
 #include "tags/tagcommands.h"
 
 #include <QAction>
@@ -60,6 +61,8 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
     connect(status, &DocumentStatus::lineEndsClicked, encodings,
             &EncodingCommands::popupLineEndChoices);
     attachSourceView(*m_workspace);
+    m_spelling = new Spelling(context, std::make_unique<SpellChecker>(), this);
+    attachSpelling(*m_workspace, *m_spelling);
     m_testPage = new TestPage(context, *m_documents, *m_commands, m_cmdTest, this);
     connectCommands();
     m_commands->restoreKeys(context.options);

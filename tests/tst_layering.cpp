@@ -10,9 +10,9 @@
 
 namespace {
 const QStringList SourceFolders = {QStringLiteral("core"),      QStringLiteral("shell"),
-                                   QStringLiteral("documents"), QStringLiteral("tags"),
-                                   QStringLiteral("dialogs"),   QStringLiteral("browser"),
-                                   QStringLiteral("app")};
+                                   QStringLiteral("documents"), QStringLiteral("spell"),
+                                   QStringLiteral("tags"),      QStringLiteral("dialogs"),
+                                   QStringLiteral("browser"),   QStringLiteral("app")};
 
 struct Include {
     QString file;   // the including file, from the source root
