@@ -101,8 +101,11 @@ void TestSpellMarks::settle(PageEditor *editor) {
     QString code = SpellMarks::of(editor)->dictionary();
     if (!code.isEmpty())
         QTRY_VERIFY(m_spelling->checker().loadedSpeller(code));
-    QApplication::processEvents();
-    editor->viewport()->repaint();
+    // Twice: the highlighter's colours, set on the first paint, must change nothing.
+    for (int paint = 0; paint < 2; ++paint) {
+        QApplication::processEvents();
+        editor->viewport()->repaint();
+    }
 }
 
 QStringList TestSpellMarks::marked(PageEditor *editor) {
