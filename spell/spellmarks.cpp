@@ -9,6 +9,7 @@
 #include "spell/spelling.h"
 
 #include <QEvent>
+#include <QHashFunctions>
 #include <QTextBlock>
 #include <QTextBlockUserData>
 #include <QTextDocument>
@@ -23,7 +24,10 @@ constexpr int TypedLength = 8;
 
 // A line's misspelt words, kept on its block for as long as what they were found from holds.
 struct SpellMarks::LineWords : QTextBlockUserData {
-    QString text;
+    // The text's digest rather than a copy: scrolled through, a long page would otherwise be
+    // held twice.
+    size_t textHash = 0;
+    qsizetype textLength = -1;
     LexState state = PageStart;
     bool startsInChecked = false;
     quint64 generation = 0;
@@ -126,15 +130,18 @@ const SpellMarks::LineWords &SpellMarks::wordsOf(QTextBlock &block, bool startsI
     const LexState state = m_highlighter.stateBefore(block.blockNumber());
     auto *kept = static_cast<LineWords *>(block.userData());
     const QString text = block.text();
+    const size_t hash = qHash(text);
     if (kept && kept->generation == m_generation && kept->state == state &&
-        kept->startsInChecked == startsInChecked && kept->text == text)
+        kept->startsInChecked == startsInChecked && kept->textLength == text.size() &&
+        kept->textHash == hash)
         return *kept;
     if (!kept) {
         kept = new LineWords;
         block.setUserData(kept); // the block owns it
     }
     const SpellLine line = spellWords(text, state, startsInChecked);
-    kept->text = text;
+    kept->textHash = hash;
+    kept->textLength = text.size();
     kept->state = state;
     kept->startsInChecked = startsInChecked;
     kept->generation = m_generation;

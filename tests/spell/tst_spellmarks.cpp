@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -46,6 +47,7 @@ private slots:
     void menuOnRightWordsAndMarkup_data();
     void menuOnRightWordsAndMarkup();
     void addAndIgnoreReachEveryWindow();
+    void anUnwritableWordListIsReported();
     void optionsAreFollowedAtOnce();
     void underlineReadsOnAnyBase_data();
     void underlineReadsOnAnyBase();
@@ -293,6 +295,23 @@ void TestSpellMarks::addAndIgnoreReachEveryWindow() {
     QCOMPARE(marked(second), QStringList());
     // Only the added word is kept for the next runs; the ignored one lasts this run.
     QCOMPARE(bytesOf(m_dictionaries->filePath(QStringLiteral("words"))), QByteArray("nte\n"));
+}
+
+void TestSpellMarks::anUnwritableWordListIsReported() {
+    // A folder where the list should be: it can be neither read nor written.
+    QVERIFY(QDir().mkdir(m_dictionaries->filePath(QStringLiteral("words"))));
+    PageEditor *editor = openPage(QStringLiteral("<p>the catt has a nte</p>"));
+    QMenu *menu = rightClick(editor, QStringLiteral("nte"));
+    QVERIFY(menu);
+    QAction *add = menu->findChild<QAction *>(QStringLiteral("addToDictionaryAction"));
+    m_ui->answers << Answer::Ignore;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(add).center());
+    QTRY_COMPARE(m_ui->shown.size(), 1);
+    QVERIFY2(lastMessage().contains(m_dictionaries->filePath(QStringLiteral("words"))),
+             qPrintable(lastMessage()));
+    // Known for this run all the same.
+    settle(editor);
+    QCOMPARE(marked(editor), QStringList{QStringLiteral("catt")});
 }
 
 void TestSpellMarks::optionsAreFollowedAtOnce() {
