@@ -30,6 +30,7 @@ struct SpellMarks::LineWords : QTextBlockUserData {
     qsizetype textLength = -1;
     LexState state = PageStart;
     bool startsInChecked = false;
+    int typedAt = -1;
     quint64 generation = 0;
     QList<SpellWord> wrong;
     bool endsInChecked = false;
@@ -126,14 +127,14 @@ bool SpellMarks::startsInChecked(const QTextBlock &block) {
 }
 
 const SpellMarks::LineWords &SpellMarks::wordsOf(QTextBlock &block, bool startsInChecked,
-                                                 const Speller &speller) {
+                                                 int typedAt, const Speller &speller) {
     const LexState state = m_highlighter.stateBefore(block.blockNumber());
     auto *kept = static_cast<LineWords *>(block.userData());
     const QString text = block.text();
     const size_t hash = qHash(text);
     if (kept && kept->generation == m_generation && kept->state == state &&
-        kept->startsInChecked == startsInChecked && kept->textLength == text.size() &&
-        kept->textHash == hash)
+        kept->startsInChecked == startsInChecked && kept->typedAt == typedAt &&
+        kept->textLength == text.size() && kept->textHash == hash)
         return *kept;
     if (!kept) {
         kept = new LineWords;
@@ -144,11 +145,15 @@ const SpellMarks::LineWords &SpellMarks::wordsOf(QTextBlock &block, bool startsI
     kept->textLength = text.size();
     kept->state = state;
     kept->startsInChecked = startsInChecked;
+    kept->typedAt = typedAt;
     kept->generation = m_generation;
     kept->endsInChecked = line.endsInCheckedAttribute;
     kept->wrong.clear();
+    // A word being typed changes with every key: looking each of its beginnings up would
+    // cost most of what checking a keystroke costs, for marks that are not shown.
     for (const SpellWord &word : line.words)
-        if (!speller.isCorrect(word.text))
+        if ((typedAt < word.start || typedAt > word.start + word.length) &&
+            !speller.isCorrect(word.text))
             kept->wrong.append(word);
     return *kept;
 }
@@ -169,13 +174,12 @@ void SpellMarks::markShownLines() {
     for (; block.isValid(); block = block.next()) {
         if (m_editor->blockRect(block).top() > bottom)
             break;
-        const LineWords &words = wordsOf(block, inChecked, *speller);
-        for (const SpellWord &word : words.wrong) {
-            const int start = block.position() + word.start;
-            const int end = start + word.length;
-            if (typedAt < start || typedAt > end)
-                ranges.append({start, end});
-        }
+        const int column = typedAt - block.position();
+        const LineWords &words = wordsOf(
+            block, inChecked, column >= 0 && column < block.length() ? column : -1, *speller);
+        for (const SpellWord &word : words.wrong)
+            ranges.append(
+                {block.position() + word.start, block.position() + word.start + word.length});
         inChecked = words.endsInChecked;
     }
     setMarks(ranges);

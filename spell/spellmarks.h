@@ -52,7 +52,10 @@ protected:
 private:
     struct LineWords;
     void markShownLines();
-    const LineWords &wordsOf(QTextBlock &block, bool startsInChecked, const Speller &speller);
+    // The line's misspelt words, the one at column typedAt (being typed: -1 for none) not
+    // looked up.
+    const LineWords &wordsOf(QTextBlock &block, bool startsInChecked, int typedAt,
+                             const Speller &speller);
     bool startsInChecked(const QTextBlock &block);
     void setMarks(const QList<std::pair<int, int>> &ranges);
     void forget();
