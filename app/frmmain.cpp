@@ -28,6 +28,7 @@
 #include "documents/workspace.h"
 #include "find/findinfilespanel.h"
 #include "shell/commands.h"
+#include "spell/spelling.h"
 #include "tags/tagcommands.h"
 
 #include <QAction>
@@ -66,6 +67,8 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
             &EncodingCommands::popupLineEndChoices);
     attachSourceView(*m_workspace);
     attachTypingAids(*m_workspace, context.options);
+    m_spelling = new Spelling(context, std::make_unique<SpellChecker>(), this);
+    attachSpelling(*m_workspace, *m_spelling);
     m_testPage = new TestPage(context, *m_documents, *m_commands, m_cmdTest, this);
     connectCommands();
     m_commands->restoreKeys(context.options);

@@ -15,6 +15,7 @@ class EditCommands;
 class ViewCommands;
 class FilePanel;
 class PageDialogs;
+class Spelling;
 class TagCommands;
 class TestPage;
 class TwipsPanel;
@@ -46,6 +47,8 @@ public:
     ViewCommands &viewCommands() const { return *m_viewCommands; }
     TagCommands &tagCommands() const { return *m_tagCommands; }
     FilePanel *panFileControl() const { return m_filePanel; }
+    // Spell checking of every window, and its dictionaries for Preferences.
+    Spelling &spelling() const { return *m_spelling; }
 
     QToolBar *tooTool(int index) const;
     QComboBox *cboTag() const;
@@ -96,6 +99,7 @@ private:
     FilePanel *m_filePanel;
     TestPage *m_testPage = nullptr;
     PageDialogs *m_pageDialogs = nullptr;
+    Spelling *m_spelling = nullptr;
     QHash<QString, QIcon> m_imgIcon; // the image list: toolbar pictures by key
 
     TwipsPanel *m_topPanel = nullptr;
