@@ -7,6 +7,7 @@
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
 #include "documents/pageeditor.h"
+#include "keyboard.h"
 #include "mainwindowfixture.h"
 
 #include <QAbstractButton>
@@ -303,8 +304,11 @@ void TestMainWindow::pathsShowAsTheyStand() {
 void TestMainWindow::pageDialogsFollowTheirCommands() {
     start();
     m_ui->dialogs << [](QDialog &quickStart) {
-        QTest::keyClicks(quickStart.findChild<QWidget *>(QStringLiteral("txtTitle")),
-                         QStringLiteral("Home"));
+        quickStart.show(); // as the real one is, so that keys reach it
+        [&] {
+            QVERIFY(Keyboard::focusOn(quickStart.findChild<QWidget *>(QStringLiteral("txtTitle"))));
+        }();
+        Keyboard::type(QStringLiteral("Home"));
         QTest::mouseClick(quickStart.findChild<QAbstractButton *>(QStringLiteral("cmdOk")),
                           Qt::LeftButton);
         return quickStart.result();

@@ -5,6 +5,7 @@
 #include "core/recovery/recoverystore.h"
 #include "documents/documentarea.h"
 #include "documents/recovery.h"
+#include "keyboard.h"
 #include "mainwindowfixture.h"
 #include "recoveryfiles.h"
 
@@ -94,13 +95,14 @@ void TestRecovery::answerRecovery(const QList<int> &untick, const QString &butto
             if (list->item(i)->checkState() != Qt::Checked)
                 m_listed.last() += QStringLiteral(" (unticked)");
         }
-        list->setFocus();
+        dialog.show(); // as the real one is, so that keys reach it
+        [&] { QVERIFY(Keyboard::focusOn(list)); }();
         for (const int row : untick) {
             list->setCurrentRow(row);
-            QTest::keyClick(list, Qt::Key_Space);
+            Keyboard::press(Qt::Key_Space);
         }
         if (button == QLatin1String("Esc"))
-            QTest::keyClick(&dialog, Qt::Key_Escape);
+            Keyboard::press(Qt::Key_Escape);
         else
             QTest::mouseClick(dialog.findChild<QPushButton *>(button), Qt::LeftButton);
         return dialog.result();

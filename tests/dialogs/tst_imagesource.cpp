@@ -72,10 +72,10 @@ void TestImageSource::spinnerArrowsSetTheBorder() {
         arrow(d, false);
         QCOMPARE(box(d, "txtBorder")->text(), QStringLiteral("9"));
         // Up and Down in the box work the spinner too.
-        box(d, "txtBorder")->setFocus();
-        QTest::keyClick(box(d, "txtBorder"), Qt::Key_Down);
+        QVERIFY(Keyboard::focusOn(box(d, "txtBorder")));
+        Keyboard::press(Qt::Key_Down);
         QCOMPARE(box(d, "txtBorder")->text(), QStringLiteral("8"));
-        QTest::keyClick(box(d, "txtBorder"), Qt::Key_Up);
+        Keyboard::press(Qt::Key_Up);
         QCOMPARE(box(d, "txtBorder")->text(), QStringLiteral("9"));
         click(d, QStringLiteral("cmdCancel"));
     });
@@ -103,11 +103,12 @@ void TestImageSource::borderCheckOnEveryChange() {
     user([&](QDialog &d) {
         arrow(d, true, 3);
         QLineEdit *border = box(d, "txtBorder");
-        border->selectAll();
+        QVERIFY(Keyboard::focusOn(border));
+        Keyboard::press(Qt::Key_A, Qt::ControlModifier);
         if (pasted)
             border->insert(typed);
         else
-            QTest::keyClicks(border, typed);
+            Keyboard::type(typed);
         QCOMPARE(border->text(), shown);
         QCOMPARE(TestImageSource::spinner(d)->value(), spinner);
         click(d, QStringLiteral("cmdCancel"));
@@ -118,8 +119,9 @@ void TestImageSource::borderCheckOnEveryChange() {
 void TestImageSource::typedBorderLeavesTheSpinner() {
     user([](QDialog &d) {
         QLineEdit *border = box(d, "txtBorder");
-        border->selectAll();
-        QTest::keyClicks(border, QStringLiteral("5"));
+        QVERIFY(Keyboard::focusOn(border));
+        Keyboard::press(Qt::Key_A, Qt::ControlModifier);
+        Keyboard::type(QStringLiteral("5"));
         QCOMPARE(spinner(d)->value(), 10); // still at its bottom
         arrow(d, true);
         QCOMPARE(border->text(), QStringLiteral("1"));

@@ -5,6 +5,7 @@
 #include "dialogfixture.h"
 #include "dialogs/frmlink.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSettings>
@@ -46,7 +47,11 @@ private:
             texts << list(d)->itemText(i);
         return texts;
     }
-    static void key(const QDialog &d, Qt::Key k) { QTest::keyClick(list(d)->lineEdit(), k); }
+    // A key as the keyboard sends it: to the box, which has the focus (its edit field hands
+    // the focus to it).
+    static void key(const QDialog &, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        Keyboard::press(k, m);
+    }
     // Picks entry i with the arrow keys, from an edit field that shows no entry.
     static void pick(const QDialog &d, int i) {
         for (int step = 0; step <= i; ++step)
@@ -121,6 +126,7 @@ void TestLinkDialog::enterAddsAndKeepsTheDialogOpen() {
     frmEditor *doc = newDocument();
     user([](QDialog &d) {
         type(d, QStringLiteral("cboLink"), QStringLiteral("one.html"));
+        QCOMPARE(QApplication::focusWidget(), list(d)); // where the keys arrive: the box
         key(d, Qt::Key_Return);
         QVERIFY(d.isVisible());
         QCOMPARE(entries(d), QStringList{QStringLiteral("one.html")});
@@ -216,7 +222,7 @@ void TestLinkDialog::historyReachesTheStoreInOrder() {
         for (int i = 0; i < 12; ++i) {
             type(d, QStringLiteral("cboLink"), QStringLiteral("link%1.html").arg(i));
             key(d, Qt::Key_Return);
-            QTest::keyClick(list(d)->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+            key(d, Qt::Key_A, Qt::ControlModifier);
             key(d, Qt::Key_Backspace);
         }
         click(d, QStringLiteral("cmdNoWay"));

@@ -147,9 +147,9 @@ void TestPreferences::choosers() {
 void TestPreferences::coolTakesEveryValue() {
     m_ui->colors << 0x000000FFu;
     user([](QDialog &d) {
-        QLineEdit *browser = box(d, "txtWebBrowser");
-        browser->selectAll();
-        QTest::keyClicks(browser, QStringLiteral("  my browser --new "));
+        QVERIFY(Keyboard::focusOn(box(d, "txtWebBrowser")));
+        Keyboard::press(Qt::Key_A, Qt::ControlModifier);
+        Keyboard::type(QStringLiteral("  my browser --new "));
         click(d, QStringLiteral("chkAutoSave"));
         showTab(d, 1);
         box(d, "txtImage")->clear(); // no path at all is taken as it is
