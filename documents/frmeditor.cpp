@@ -6,6 +6,8 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QSignalBlocker>
+#include <QTextDocument>
 
 frmEditor::frmEditor(int number, QWidget *parent)
     : QMdiSubWindow(parent), m_editor(new PageEditor), m_column(new QVBoxLayout), m_number(number) {
@@ -22,7 +24,8 @@ frmEditor::frmEditor(int number, QWidget *parent)
     // File menu's Close ambiguous while the editor has the focus; the File menu owns them.
     for (QAction *action : systemMenu()->actions())
         action->setShortcuts({});
-    connect(m_editor, &QPlainTextEdit::textChanged, this, [this] { IsDirty = true; });
+    connect(m_editor->document(), &QTextDocument::modificationChanged, this,
+            &frmEditor::followDocument);
 }
 
 void frmEditor::setCaption(const QString &caption) {
@@ -37,9 +40,25 @@ void frmEditor::showTitle() {
     setWindowTitle(title);
 }
 
-void frmEditor::changedMarkTurned() {
+void frmEditor::markWritten(bool changed) {
+    QTextDocument *doc = m_editor->document();
+    {
+        // Heard by no one: the mark turns below, once. Made modified afresh, the document
+        // forgets which step of its undo history the file holds.
+        const QSignalBlocker quiet(doc);
+        doc->setModified(false);
+        if (changed)
+            doc->setModified(true);
+    }
+    followDocument(changed);
+}
+
+void frmEditor::followDocument(bool changed) {
+    if (changed == IsDirty.m_value)
+        return;
+    IsDirty.m_value = changed;
     showTitle();
-    emit dirtyChanged(IsDirty);
+    emit dirtyChanged(changed);
 }
 
 LineSource frmEditor::lines() const {
