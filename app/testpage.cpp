@@ -74,7 +74,7 @@ QString TestPage::pageFile(const frmEditor &page) const {
                              .arg(folder)
                              .arg(QCoreApplication::applicationPid())
                              .arg(page.tag());
-    writePageFile(copy, page.format, page.lines());
+    writePageFile(copy, page.format, page.fileLines());
     return copy;
 }
 

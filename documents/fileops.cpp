@@ -168,7 +168,7 @@ bool Documents::gSaveAsFile(frmEditor *target, const QString &path) {
                     return false;
             }
             // Ignore after a failed write goes on without marking the page saved: it is not.
-            if (!p.step([&] { writePageFile(path, target->format, target->lines()); }))
+            if (!p.step([&] { writePageFile(path, target->format, target->fileLines()); }))
                 return false;
             m_disk->track(target, path, FileStamp::withDigestOf(path));
             target->setCaption(path);

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QTextDocument>
+#include <optional>
+#include <utility>
 
 frmEditor::frmEditor(int number, QWidget *parent)
     : QMdiSubWindow(parent), m_editor(new PageEditor), m_column(new QVBoxLayout), m_number(number) {
@@ -63,6 +65,26 @@ void frmEditor::followDocument(bool changed) {
 
 LineSource frmEditor::lines() const {
     return [this](const LineSink &sink) { m_editor->forEachLine(format.lineEnd, sink); };
+}
+
+LineSource frmEditor::fileLines() const {
+    return [this](const LineSink &sink) {
+        // An empty line waits until another comes: an empty last line after others stands for
+        // the break the text ends with, which the line before has written already.
+        int count = 0;
+        std::optional<PageFormat::LineEnd> held;
+        m_editor->forEachLine(format.lineEnd, [&](QStringView line, PageFormat::LineEnd end) {
+            if (held)
+                sink(QStringView(), *std::exchange(held, std::nullopt));
+            ++count;
+            if (line.isEmpty())
+                held = end;
+            else
+                sink(line, end);
+        });
+        if (held && count == 1)
+            sink(QStringView(), *held); // an empty page is one line break
+    };
 }
 
 void frmEditor::addBar(QWidget *bar) {

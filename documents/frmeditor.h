@@ -53,8 +53,12 @@ public:
     bool IsNew = false;
     // How the page's file is written: its encoding and line ends as they were read.
     PageFormat format;
-    // The page's lines as saving writes them, each with its own line break.
+    // Every line of the page, each with its own line break (the last one with the page's own):
+    // the text whole, for a copy that keeps it as it is.
     LineSource lines() const;
+    // The lines as the page's file holds them: the text followed by one line break only when
+    // it does not end with one already, so that saving an opened page gives back its bytes.
+    LineSource fileLines() const;
 
     // Decides whether a close may go ahead (asking to save a changed page); unset, it may.
     void setCloseRequest(std::function<bool(frmEditor *)> request) {

@@ -192,7 +192,7 @@ void TestRecovery::restoresTheTickedPagesAfterACrash() {
     // Saved as it was: in its character set, each line's own break and the page's own style.
     QVERIFY(QDir().mkpath(path(QStringLiteral("site"))));
     QVERIFY(documents().FileSave(page));
-    QCOMPARE(bytesOf(saved.path), QByteArray("one\r\n\xB3\xF3\x64\xBC\n\n"));
+    QCOMPARE(bytesOf(saved.path), QByteArray("one\r\n\xB3\xF3\x64\xBC\n"));
 }
 
 void TestRecovery::discardingOrPuttingOff_data() {
@@ -291,7 +291,7 @@ void TestRecovery::survivesAKill() {
     QVERIFY(restored->IsDirty);
     QCOMPARE(restored->txtEditor()->Text(), QStringLiteral("<P>kept through a kill</P>\r\n"));
     QVERIFY(documents().FileSave(restored));
-    QCOMPARE(bytesOf(page), QByteArray("<P>kept through a kill</P>\r\n\r\n"));
+    QCOMPARE(bytesOf(page), QByteArray("<P>kept through a kill</P>\r\n"));
 }
 
 QTEST_MAIN(TestRecovery)

@@ -45,7 +45,7 @@ void TestClosePath::answers_data() {
     QTest::newRow("cancel") << Answer::Cancel << QString() << false << QByteArray("<P>\n");
     QTest::newRow("no discards") << Answer::No << QString() << true << QByteArray("<P>\n");
     QTest::newRow("yes saves through the dialog")
-        << Answer::Yes << QStringLiteral("page.html") << true << QByteArray("new<P>\n\n");
+        << Answer::Yes << QStringLiteral("page.html") << true << QByteArray("new<P>\n");
     QTest::newRow("yes, then the dialog cancelled")
         << Answer::Yes << QStringLiteral("cancel") << false << QByteArray("<P>\n");
     QTest::newRow("yes, then the write fails")
@@ -116,7 +116,7 @@ void TestClosePath::exitAsksAboutEachChangedDocumentAndSavesThatOne() {
     QCOMPARE(m_ui->fileRequests.value(0).fileName, QStringLiteral("Tollivane1.html"));
     QCOMPARE(m_ui->fileRequests.value(1).fileName, thirdCaption);
     QCOMPARE(bytesOf(path(QStringLiteral("one.html"))), QByteArray("first\r\n"));
-    QCOMPARE(bytesOf(path(QStringLiteral("three.html"))), QByteArray("third<P>\n\n"));
+    QCOMPARE(bytesOf(path(QStringLiteral("three.html"))), QByteArray("third<P>\n"));
 }
 
 void TestClosePath::cancelStopsTheExit() {
@@ -174,7 +174,7 @@ void TestClosePath::undoBackToTheSavedTextClearsTheMark() {
     trigger("mnuFClose");
     QTRY_VERIFY(documents().windows().isEmpty());
     QVERIFY(m_ui->shown.isEmpty());
-    QCOMPARE(bytesOf(path(QStringLiteral("page.html"))), QByteArray("x<P>\n\n"));
+    QCOMPARE(bytesOf(path(QStringLiteral("page.html"))), QByteArray("x<P>\n"));
 }
 
 void TestClosePath::aMarkSetByTheProgramOutlastsUndo() {

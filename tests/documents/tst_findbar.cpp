@@ -228,7 +228,7 @@ void TestFindBar::replaceAllKeepsTheBreaksOfOtherLines() {
                       QPoint(5, bar<QCheckBox>("regularExpressionCheck")->height() / 2));
     click("replaceAllButton");
     QVERIFY(documents().FileSave(doc));
-    QCOMPARE(bytesOf(path(QStringLiteral("mixed.html"))), QByteArray("a\nb T\r\nc\rT d\n\n\n\n"));
+    QCOMPARE(bytesOf(path(QStringLiteral("mixed.html"))), QByteArray("a\nb T\r\nc\rT d\n\n\n"));
 }
 
 void TestFindBar::findsAcrossThePiecesOfAVeryLongLine() {
