@@ -98,7 +98,7 @@ frmPreference::frmPreference(AppContext &context, Workspace &workspace, QWidget 
     editorGrid->addWidget(m_txtImage, 1, 0, 1, 2);
     editorGrid->addWidget(tooBackground, 1, 2);
     editorGrid->addWidget(captionFor(QStringLiteral("colorLabel"),
-                                     QStringLiteral("Editor Background &Color"),
+                                     QStringLiteral("Editor Background Co&lor"),
                                      buttonOf(tooColor)),
                           2, 0, 1, 3);
     editorGrid->addWidget(m_txtColor, 3, 0);

@@ -77,7 +77,7 @@ void TestPreferences::opensFromTheSettings() {
         QCOMPARE(widget<QLabel>(d, QStringLiteral("imageLabel"))->text(),
                  QStringLiteral("Editor Background &Image"));
         QCOMPARE(widget<QLabel>(d, QStringLiteral("colorLabel"))->text(),
-                 QStringLiteral("Editor Background &Color"));
+                 QStringLiteral("Editor Background Co&lor"));
         QCOMPARE(widget<QPushButton>(d, QStringLiteral("cmdUseThese"))->text(),
                  QStringLiteral("&Cool"));
         QCOMPARE(widget<QPushButton>(d, QStringLiteral("cmdCancel"))->text(),
