@@ -43,6 +43,7 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
     for (QMenu *menu : m_commands->menus())
         menuBar()->addMenu(menu);
     buildPanels();
+    restoreFilePanel();
     new DocumentStatus(*m_workspace, statusBar(), this);
     attachSourceView(*m_workspace);
     m_testPage = new TestPage(context, *m_documents, *m_commands, m_cmdTest, this);
