@@ -76,8 +76,12 @@ BrowserCommands::BrowserCommands(AppContext &context, Workspace &workspace, Docu
     connect(workspace.area(), &DocumentArea::itemDropped, this, &BrowserCommands::MDIForm_DragDrop);
     connect(&workspace, &Workspace::windowCreated, this, [this, test](frmEditor *window) {
         window->txtEditor()->setDropTest(test);
+        // What is dropped on a page goes into that page, which becomes the active one.
         connect(window->txtEditor(), &PageEditor::itemDropped, this,
-                &BrowserCommands::txtEditor_DragDrop);
+                [this, window](const QMimeData *data) {
+                    m_workspace.activate(window);
+                    txtEditor_DragDrop(data);
+                });
     });
 }
 

@@ -52,6 +52,10 @@ frmEditor *Documents::OpenFile(const QString &path) {
     return runProcedure<frmEditor *>(
         m_context.services, QStringLiteral("OpenFile"), nullptr, [&](Procedure &p) -> frmEditor * {
             p.setVariables([&] { return pathVariable(path); });
+            if (frmEditor *open = windowHolding(path)) {
+                m_workspace.activate(open);
+                return open;
+            }
             // The whole file is read once before anything is made, so that a file that
             // cannot be read is reported with no window left behind.
             PageFileReader reader;

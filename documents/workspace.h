@@ -31,6 +31,10 @@ public:
     // Shows window and makes it the active one, with the focus in its editor.
     void show(frmEditor *window);
 
+    // Makes window, already shown, the active one, with the focus in its editor; a minimised
+    // window comes back as it was.
+    void activate(frmEditor *window);
+
     frmEditor *active() const;
     // The active window's editor, or none.
     PageEditor *activeEditor() const;

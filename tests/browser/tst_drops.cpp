@@ -14,7 +14,8 @@ private slots:
     void drop();
     void severalFilesEachInTurn();
     void pagesOpenAlsoWithoutDocument();
-    void tagsGoIntoTheActiveDocument();
+    void tagsGoWhereTheyAreDropped();
+    void pagesOpenOnce();
     void otherDropsAreLeftAlone();
     void animatedIcons();
 
@@ -108,20 +109,38 @@ void TestDrops::pagesOpenAlsoWithoutDocument() {
     QVERIFY(m_ui->shown.isEmpty());
 }
 
-void TestDrops::tagsGoIntoTheActiveDocument() {
-    frmEditor *other = savedDocument(QStringLiteral("other/index.htm"), QStringLiteral("x"));
-    frmEditor *active = savedDocument(QStringLiteral("site/index.htm"), QStringLiteral("a PIC b"));
-    QCOMPARE(documents().active(), active);
-    QTextCursor c = active->txtEditor()->textCursor();
+void TestDrops::tagsGoWhereTheyAreDropped() {
+    frmEditor *target = savedDocument(QStringLiteral("site/index.htm"), QStringLiteral("a PIC b"));
+    QTextCursor c = target->txtEditor()->textCursor();
     c.setPosition(2);
     c.setPosition(5, QTextCursor::KeepAnchor);
-    active->txtEditor()->setTextCursor(c);
-    QVERIFY(dropOn(other->txtEditor(),
+    target->txtEditor()->setTextCursor(c);
+    frmEditor *active = savedDocument(QStringLiteral("other/index.htm"), QStringLiteral("x"));
+    QCOMPARE(documents().active(), active);
+    // Onto the page seen behind the active one: it takes the tag, at its own selection, and
+    // becomes the active page.
+    QVERIFY(dropOn(target->txtEditor(),
                    filesFromFileManager({make(QStringLiteral("site/pic.jpg"))}).get()));
-    QCOMPARE(active->txtEditor()->Text(), QStringLiteral("a <IMG SRC=pic.jpg> b"));
-    QCOMPARE(active->txtEditor()->SelStart(), 19);
-    QCOMPARE(other->txtEditor()->Text(), QStringLiteral("x"));
-    QVERIFY(active->IsDirty);
+    QCOMPARE(target->txtEditor()->Text(), QStringLiteral("a <IMG SRC=pic.jpg> b"));
+    QCOMPARE(target->txtEditor()->SelStart(), 19);
+    QCOMPARE(active->txtEditor()->Text(), QStringLiteral("x"));
+    QCOMPARE(documents().active(), target);
+    QVERIFY(target->IsDirty);
+    QVERIFY(!active->IsDirty);
+}
+
+void TestDrops::pagesOpenOnce() {
+    const QString page = make(QStringLiteral("page.html"));
+    frmEditor *first = documents().OpenFile(page);
+    frmEditor *other = documents().FileNew();
+    QVERIFY(dropOn(other->txtEditor(), filesFromFileManager({page}).get()));
+    QCOMPARE(documents().windows().size(), 2);
+    QCOMPARE(documents().active(), first);
+    panel()->cboFileMask()->setCurrentIndex(0);
+    showFolder(m_dir->path(), QStringLiteral("page.html"));
+    QVERIFY(dropOn(area(), dragFromList(QStringLiteral("page.html")).get()));
+    QCOMPARE(documents().windows().size(), 2);
+    QCOMPARE(documents().active(), first);
 }
 
 void TestDrops::otherDropsAreLeftAlone() {

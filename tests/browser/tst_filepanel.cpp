@@ -213,12 +213,17 @@ void TestFilePanel::doubleClickWithoutDocumentDoesNothing() {
 
     // With a document, a page opens in a window of its own, by its full path.
     frmEditor *doc = savedDocument(QStringLiteral("sub/index.htm"));
-    Q_UNUSED(doc);
     panel()->cboFileMask()->setCurrentIndex(1);
     QTRY_VERIFY_WITH_TIMEOUT(fileIndex(QStringLiteral("page.html")).isValid(), FileSystemWait);
     doubleClickFile(QStringLiteral("page.html"));
     QCOMPARE(documents().windows().size(), 2);
-    QCOMPARE(documents().active()->caption(), path(QStringLiteral("page.html")));
+    frmEditor *page = documents().active();
+    QCOMPARE(page->caption(), path(QStringLiteral("page.html")));
+    // Again, with the other page active: the window that holds it comes up, no second copy.
+    workspace().activate(doc);
+    doubleClickFile(QStringLiteral("page.html"));
+    QCOMPARE(documents().windows().size(), 2);
+    QCOMPARE(documents().active(), page);
 }
 
 QTEST_MAIN(TestFilePanel)

@@ -22,6 +22,7 @@ private slots:
     void fileOpenSizeLimit();
     void fileOpenCancelIsSilent();
     void openedPageIsCleanAndCaptionedWithItsPath();
+    void aPageOpensOnce();
     void recentFilesKeepTheOrderOfFirstOpening();
     void recentEntryOpensItsFile();
     void openFailures_data();
@@ -132,17 +133,48 @@ void TestFileOps::openedPageIsCleanAndCaptionedWithItsPath() {
     QCOMPARE(recentEntry(1), page);
     QVERIFY(action(QStringLiteral("mnuFRecentFile(0)"))->isVisible());
 
-    // The same file again: a second window, a new number, the list as it was.
-    frmEditor *again = documents().OpenFile(page);
-    QVERIFY(again != doc);
-    QCOMPARE(again->caption(), page);
-    QCOMPARE(again->tag(), QStringLiteral("3"));
-    QCOMPARE(recentEntry(2), QString());
-
     // Not marked changed: closing it asks nothing.
     doc->close();
-    QTRY_COMPARE(documents().windows().size(), 2);
+    QTRY_COMPARE(documents().windows().size(), 1);
     QVERIFY(m_ui->shown.isEmpty());
+}
+
+void TestFileOps::aPageOpensOnce() {
+    const QString page = write(QStringLiteral("index.html"), "<P>\r\n");
+    const QString link = path(QStringLiteral("link.html"));
+    QVERIFY(QFile::link(page, link));
+    frmEditor *doc = documents().OpenFile(page);
+    typeAtStart(doc, QStringLiteral("mine "));
+    frmEditor *other = fileNew();
+    QCOMPARE(documents().active(), other);
+    // Every way of opening it brings up the window that holds it, with its changes: no second
+    // copy that a save could overwrite them with.
+    m_ui->files << page;
+    trigger("mnuFOpen");
+    QCOMPARE(documents().active(), doc);
+    QCOMPARE(doc->window()->focusWidget(), doc->txtEditor());
+    workspace().activate(other);
+    trigger("mnuFRecentFile(1)");
+    QCOMPARE(documents().active(), doc);
+    workspace().activate(other);
+    QCOMPARE(documents().OpenFile(link), doc); // a link and its target are one page
+    QCOMPARE(documents().active(), doc);
+    workspace().activate(other);
+    QVERIFY(QDir().mkpath(path(QStringLiteral("x"))));
+    QCOMPARE(documents().OpenFile(path(QStringLiteral("./x/../index.html"))), doc);
+    QCOMPARE(documents().windows().size(), 2);
+    QCOMPARE(doc->caption(), page);
+    QCOMPARE(doc->txtEditor()->Text(), QStringLiteral("mine <P>\r\n"));
+    QVERIFY(doc->IsDirty);
+    QCOMPARE(recentEntry(2), QString());
+    QVERIFY(m_ui->shown.isEmpty());
+    // Once it is closed it opens again as ever.
+    m_ui->answers << Answer::No;
+    doc->close();
+    frmEditor *again = documents().OpenFile(link);
+    QVERIFY(again && again != doc);
+    QCOMPARE(again->caption(), link);
+    QCOMPARE(again->txtEditor()->Text(), QStringLiteral("<P>\r\n"));
 }
 
 void TestFileOps::recentFilesKeepTheOrderOfFirstOpening() {

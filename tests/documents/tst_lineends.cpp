@@ -181,7 +181,7 @@ void TestLineEnds::statusShowsMixedEnds() {
     auto *ends = bar->findChild<QLabel *>(QStringLiteral("lineEndsLabel"));
     open("a\nb\n");
     QCOMPARE(ends->text(), QStringLiteral("LF"));
-    frmEditor *mixed = open("a\r\nb\nc\r\n");
+    frmEditor *mixed = documents().OpenFile(write(QStringLiteral("mixed.html"), "a\r\nb\nc\r\n"));
     QCOMPARE(ends->text(), QStringLiteral("mixed"));
     // Joining the LF line with the next leaves the page all CR LF.
     mixed->txtEditor()->setSelStart(5);
