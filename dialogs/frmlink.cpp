@@ -130,8 +130,10 @@ void frmLink::InsertLink() {
         p.step([&] {
             // Start and end tag in one edit, so one Undo takes them out again.
             PageEditor *editor = document->txtEditor();
-            editor->setSelText(linkStartTag(address) + LinkEndTag);
-            editor->setSelStart(editor->SelStart() - int(LinkEndTag.size()));
+            const MarkupStyle style = markupStyle(m_context.options);
+            const QString end = linkEndTag(style);
+            editor->setSelText(linkStartTag(style, address) + end);
+            editor->setSelStart(editor->SelStart() - int(end.size()));
         });
     });
 }

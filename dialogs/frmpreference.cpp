@@ -151,17 +151,18 @@ void frmPreference::setBackColor(quint32 color) {
 }
 
 void frmPreference::SelectWebBrowser() {
-    chooseFileInto(
-        m_context, QStringLiteral("SelectWebBrowser"),
-        {QStringLiteral("Select your favorite browser [Netscape rules]"), browserFilter()},
-        m_txtWebBrowser);
+    chooseFileInto(m_context, QStringLiteral("SelectWebBrowser"),
+                   {QStringLiteral("Select your favorite browser [Netscape rules]"),
+                    browserFilter(), m_context.dlgCommon.startFolder(QString())},
+                   m_txtWebBrowser);
 }
 
 void frmPreference::SelectBackground() {
-    chooseFileInto(
-        m_context, QStringLiteral("SelectBackground"),
-        {QStringLiteral("Select a cool background"), backgroundFilter(readableSuffixes())},
-        m_txtImage);
+    chooseFileInto(m_context, QStringLiteral("SelectBackground"),
+                   {QStringLiteral("Select a cool background"),
+                    backgroundFilter(readableSuffixes()),
+                    m_context.dlgCommon.startFolder(QString())},
+                   m_txtImage);
 }
 
 void frmPreference::SelectColor() {

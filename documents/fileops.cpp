@@ -29,11 +29,10 @@ void Documents::FileOpen() {
         CommonDialog &dialog = m_context.dlgCommon;
         QString path;
         if (!p.step([&] {
-                dialog.FileName.clear();
-                dialog.Filter = PageFilter;
                 frmEditor *page = active();
-                dialog.InitDir =
-                    dialog.startFolder(page && !page->IsNew ? page->caption() : QString());
+                dialog.prepare(
+                    QStringLiteral("Open"), PageFilter,
+                    dialog.startFolder(page && !page->IsNew ? page->caption() : QString()));
                 dialog.ShowOpen();
                 path = dialog.FileName;
             }))
@@ -137,10 +136,10 @@ bool Documents::FileSaveAs(frmEditor *target) {
                                          : target->caption();
             CommonDialog &dialog = m_context.dlgCommon;
             if (!p.step([&] {
+                    dialog.prepare(
+                        QStringLiteral("Save As"), PageFilter,
+                        dialog.startFolder(target->IsNew ? QString() : target->caption()));
                     dialog.FileName = name;
-                    dialog.Filter = PageFilter;
-                    dialog.InitDir =
-                        dialog.startFolder(target->IsNew ? QString() : target->caption());
                     dialog.Flags = CommonDialog::OverwritePrompt;
                     dialog.ShowSave();
                     name = dialog.FileName;

@@ -57,7 +57,11 @@ public:
     using AddOn = std::function<void(frmEditor &)>;
     void addEditorAddOn(AddOn addOn);
 
+    // Tells the user something worth a glance that needs no answer (in the status bar).
+    void notify(const QString &text) { emit notice(text); }
+
 signals:
+    void notice(const QString &text);
     // The active window changed; none when the last one closed.
     void activeChanged(frmEditor *active);
     void windowCreated(frmEditor *window);

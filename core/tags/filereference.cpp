@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/tags/filereference.h"
 
+#include "core/documents/pathhelpers.h"
+
+#include <QFile>
 #include <QStringList>
 
 namespace {
@@ -118,4 +121,25 @@ QString relativeReference(const QByteArray &file, const QByteArray &pageFile) {
     for (const QByteArray &part : relative.split('/'))
         encoded << urlReference(part);
     return encoded.join(QLatin1Char('/'));
+}
+
+QString pageReference(const QByteArray &file, const QByteArray &pageFile) {
+    if (!pageFile.isEmpty())
+        return relativeReference(file, pageFile);
+    return urlReference(file.mid(file.lastIndexOf('/') + 1));
+}
+
+QString chosenReference(const QString &text, const QString &pageFile) {
+    const QString path = text.trimmed();
+    if (!pageFile.isEmpty() && path.startsWith(QLatin1Char('/')))
+        return relativeReference(QFile::encodeName(path), QFile::encodeName(pageFile));
+    // As it has always been written: the file's name, without a folder to be relative to.
+    return gsStripImagePath(text, pageFile);
+}
+
+QString bareNameNotice(const QString &reference) {
+    return QStringLiteral("This page has not been saved yet, so \"%1\" is written without a "
+                          "folder: save the page first to refer to the file from the page's "
+                          "folder.")
+        .arg(reference);
 }

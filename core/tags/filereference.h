@@ -18,3 +18,18 @@ QString urlReference(const QByteArray &path);
 // page's folder ("pic.gif", "sub/pic.gif", "../images/pic.gif"), '/' between the parts, as
 // urlReference writes it. "." and ".." parts of either path are taken as they read.
 QString relativeReference(const QByteArray &file, const QByteArray &pageFile);
+
+// What a page writes for a file dropped on it or an icon put beside it: the relative
+// reference from the page at pageFile; for a page never saved (pageFile empty), which has no
+// folder yet, the file's name alone, as urlReference writes it.
+QString pageReference(const QByteArray &file, const QByteArray &pageFile);
+
+// What a page writes for the text of a dialog's file box (chosen with the file dialog or
+// typed): an absolute path becomes the relative reference from the page at pageFile; on a
+// page never saved (pageFile empty), and for anything typed that is not an absolute path,
+// the text after its last '/' as it stands, left for the attribute's quoting.
+QString chosenReference(const QString &text, const QString &pageFile);
+
+// What the status bar says when a file is written as its bare name (reference) into a page
+// never saved, which has no folder to be relative to.
+QString bareNameNotice(const QString &reference);

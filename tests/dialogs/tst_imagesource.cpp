@@ -1,8 +1,11 @@
 // The image source dialog driven through its widgets: the border spinner and the border
 // check, the image file dialog and the tag it writes.
+#include "core/dialogs/filters.h"
 #include "core/shell/appcontext.h"
+#include "core/shell/commondialog.h"
 #include "dialogfixture.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -139,13 +142,23 @@ void TestImageSource::writesTheTag_data() {
                                 << "" << 0 << "<IMG SRC=logo.gif BORDER=0>";
     QTest::newRow("below it") << "img/logo.gif"
                               << "" << 2 << "<IMG SRC=img/logo.gif BORDER=2>";
+    // From another folder: the way there from the page's folder ({root}: up to "/").
     QTest::newRow("elsewhere") << "/elsewhere/logo.gif"
-                               << "" << 0 << "<IMG SRC=logo.gif BORDER=0>";
+                               << "" << 0 << "<IMG SRC={root}elsewhere/logo.gif BORDER=0>";
+    QTest::newRow("blank in the name") << "my picture.gif"
+                                       << "" << 0 << "<IMG SRC=my%20picture.gif BORDER=0>";
     QTest::newRow("no image") << ""
                               << "" << 1 << "<IMG SRC= BORDER=1>";
     QTest::newRow("alternative text")
         << "logo.gif"
-        << "Our logo" << 0 << "<IMG SRC=logo.gif ALT=Our logo BORDER=0>";
+        << "Our logo" << 0 << "<IMG SRC=logo.gif ALT=\"Our logo\" BORDER=0>";
+    QTest::newRow("markup in the text")
+        << "logo.gif"
+        << "a cat & \"dog\"" << 0
+        << "<IMG SRC=logo.gif ALT=\"a cat &amp; &quot;dog&quot;\" BORDER=0>";
+    QTest::newRow("text typed in quotes")
+        << "logo.gif"
+        << "'Tom & Jerry'" << 0 << "<IMG SRC=logo.gif ALT='Tom & Jerry' BORDER=0>";
 }
 
 void TestImageSource::writesTheTag() {
@@ -153,6 +166,9 @@ void TestImageSource::writesTheTag() {
     QFETCH(QString, alt);
     QFETCH(int, ups);
     QFETCH(QString, tag);
+    const qsizetype depth =
+        QDir::cleanPath(m_dir->path()).split(QLatin1Char('/'), Qt::SkipEmptyParts).size();
+    tag.replace(QStringLiteral("{root}"), QStringLiteral("../").repeated(depth));
     frmEditor *doc = savedPage(QStringLiteral("a [b] c"), 2, 3);
     if (!image.isEmpty())
         m_ui->files << (image.startsWith(QLatin1Char('/')) ? image : path(image));
@@ -185,10 +201,11 @@ void TestImageSource::imageFileDialog() {
     m_dialogs->imageSource();
     const FileRequest &asked = m_ui->fileRequests.first();
     QCOMPARE(asked.title, QStringLiteral("Select Image"));
-    QCOMPARE(asked.fileName, QStringLiteral("/left/by/before.gif")); // as the last use left it
-    QCOMPARE(asked.folder, QStringLiteral("/left/by/"));
-    QCOMPARE(asked.nameFilters.first(), QStringLiteral("Image Files (*.gif;*.jpg) (*.gif *.jpg)"));
-    QCOMPARE(m_ui->fileRequests[1].fileName, QStringLiteral("/pictures/sun.png"));
+    // Nothing of the last use: its own title, filters and folder, no file name.
+    QVERIFY(asked.fileName.isEmpty());
+    QCOMPARE(asked.folder, QDir::homePath()); // a new page, and no folder chosen yet
+    QCOMPARE(asked.nameFilters, nameFiltersFromFilter(imageFilter()));
+    QCOMPARE(m_ui->fileRequests[1].folder, QStringLiteral("/pictures")); // the last chosen
     QVERIFY(m_ui->shown.isEmpty());
 }
 

@@ -1,7 +1,9 @@
 // The link dialog driven through its widgets: the anchor it writes, and the link history it
 // fills from, extends with Enter and OK, prunes with Delete and writes back on every close.
 #include "core/shell/appcontext.h"
+#include "core/shell/options.h"
 #include "core/shell/settings.h"
+#include "core/tags/markup.h"
 #include "dialogfixture.h"
 #include "dialogs/frmlink.h"
 
@@ -96,6 +98,16 @@ void TestLinkDialog::coolWritesTheAnchor_data() {
     QTest::newRow("picked") << "" << 0 << "<A HREF=a.html>" << QStringList{a, QString()};
     QTest::newRow("as typed") << "my \"page\" <1>.html" << -1 << "<A HREF=my \"page\" <1>.html>"
                               << QStringList{a, QStringLiteral("my \"page\" <1>.html"), QString()};
+    // The HTML5 style (the tag's end follows it): lower case, the address in quotes.
+    QTest::newRow("html5 typed") << "http://x.example.com/" << -1
+                                 << "html5 <a href=\"http://x.example.com/\">"
+                                 << QStringList{a, QStringLiteral("http://x.example.com/"),
+                                                QString()};
+    QTest::newRow("html5 picked") << "" << 0 << "html5 <a href=\"a.html\">"
+                                  << QStringList{a, QString()};
+    QTest::newRow("html5 quote in address")
+        << "my \"page\".html" << -1 << "html5 <a href=\"my &quot;page&quot;.html\">"
+        << QStringList{a, QStringLiteral("my \"page\".html"), QString()};
 }
 
 void TestLinkDialog::coolWritesTheAnchor() {
@@ -103,6 +115,12 @@ void TestLinkDialog::coolWritesTheAnchor() {
     QFETCH(int, picked);
     QFETCH(QString, tag);
     QFETCH(QStringList, after);
+    const bool html5 = tag.startsWith(QLatin1String("html5 "));
+    if (html5) {
+        tag.remove(0, 6);
+        setMarkupStyle(m_context->options, MarkupStyle::Html5);
+    }
+    const QString end = html5 ? QStringLiteral("</a>") : QStringLiteral("</A>");
     history({QStringLiteral("a.html")});
     frmEditor *doc = newDocument(QStringLiteral("see [home] now"), 4, 6);
     user([&](QDialog &d) {
@@ -114,7 +132,7 @@ void TestLinkDialog::coolWritesTheAnchor() {
     m_dialogs->link();
     PageEditor *editor = doc->txtEditor();
     // The selection is replaced, not wrapped; the caret waits for the link's text.
-    QCOMPARE(editor->Text(), QStringLiteral("see ") + tag + QStringLiteral("</A> now"));
+    QCOMPARE(editor->Text(), QStringLiteral("see ") + tag + end + QStringLiteral(" now"));
     QCOMPARE(editor->SelStart(), 4 + int(tag.size()));
     QVERIFY(!editor->textCursor().hasSelection());
     QCOMPARE(historyTexts(), after);

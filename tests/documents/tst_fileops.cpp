@@ -54,6 +54,9 @@ void TestFileOps::fileOpenStartsWhereThePagesAre() {
     QVERIFY(QDir().mkpath(path(QStringLiteral("site"))));
     const QString page = write(QStringLiteral("site/a.html"), "<P>");
     m_context->dlgCommon.FileName = QStringLiteral("left over");
+    // Left by choosing a browser for Test Page: File Open shows its own title all the same.
+    m_context->dlgCommon.DialogTitle =
+        QStringLiteral("Select your favorite browser [Netscape rules]");
     m_ui->files << page << std::nullopt << std::nullopt << std::nullopt;
     trigger("mnuFOpen"); // nothing chosen yet in this run: the home folder
     trigger("mnuFOpen"); // the page's folder
@@ -69,6 +72,7 @@ void TestFileOps::fileOpenStartsWhereThePagesAre() {
     for (qsizetype i = 0; i < folders.size(); ++i)
         QCOMPARE(m_ui->fileRequests[i].folder, folders[i]);
     for (const FileRequest &request : m_ui->fileRequests) {
+        QCOMPARE(request.title, QStringLiteral("Open"));
         QCOMPARE(request.fileName, QString());
         QCOMPARE(request.nameFilters,
                  QStringList({HtmlFilter, QStringLiteral("All Files (*.*) (*)")}));
@@ -293,6 +297,7 @@ void TestFileOps::saveNewDocumentAsksForAName() {
     QCOMPARE(m_ui->fileRequests.size(), 1);
     const FileRequest &request = m_ui->fileRequests.first();
     QCOMPARE(request.fileName, QStringLiteral("Tollivane2.html"));
+    QCOMPARE(request.title, QStringLiteral("Save As"));
     QCOMPARE(request.folder, QDir::homePath()); // nothing chosen yet in this run
     QVERIFY(request.confirmOverwrite);
     QCOMPARE(request.nameFilters.value(0), HtmlFilter);
