@@ -57,6 +57,7 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
     for (QMenu *menu : m_commands->menus())
         menuBar()->addMenu(menu);
     buildPanels();
+    restoreFilePanel();
     auto *status = new DocumentStatus(*m_workspace, statusBar(), this);
     auto *encodings = new EncodingCommands(context, *m_documents, *m_commands, this);
     connect(encodings, &EncodingCommands::formatChanged, status, &DocumentStatus::refresh);

@@ -83,6 +83,8 @@ private:
     void connectCommands();
     void LoadTheForm();
     void buildPanels();
+    // Gives the file panel the width the last drag of the separator left, in any run.
+    void restoreFilePanel();
     void tabTool_Click(int index);
     void MDIForm_Resize();
     void FileExit();

@@ -178,7 +178,18 @@ void frmMain::MoveSeperator(double sWidth) {
             MainLayout::moveSeparator(m_filePanel->panelWidth(), sWidth, row);
         m_filePanel->setVisible(p.visible);
         m_filePanel->setPanelWidth(p.width, p.logoLeft);
+        m_context.options.setValue(MainLayout::FilePanelWidthKey, p.width);
     });
+}
+
+void frmMain::restoreFilePanel() {
+    // As the last drag left it; the layout gives the documents their room if the window is
+    // narrower now.
+    const int width =
+        m_context.options.number(MainLayout::FilePanelWidthKey, m_filePanel->panelWidth());
+    const MainLayout::FilePanel p = MainLayout::filePanelOf(width);
+    m_filePanel->setVisible(p.visible);
+    m_filePanel->setPanelWidth(p.width, p.logoLeft);
 }
 
 void frmMain::tabTool_Click(int index) {

@@ -75,7 +75,7 @@ QString TestPage::pageFile(const frmEditor &page) const {
                              .arg(folder)
                              .arg(QCoreApplication::applicationPid())
                              .arg(page.tag());
-    writePageFile(copy, page.format, page.lines());
+    writePageFile(copy, page.format, page.fileLines());
     return copy;
 }
 
@@ -84,9 +84,9 @@ void TestPage::chooseBrowser() {
     if (!browser.isEmpty() && QFileInfo(browser).isFile())
         return;
     CommonDialog &dialog = m_context.dlgCommon;
-    dialog.DialogTitle = QStringLiteral("Select your favorite browser [Netscape rules]");
     // Programs here carry no ".exe": the caption stays, the pattern takes any file.
-    dialog.Filter = QStringLiteral("Application (*.exe)|*");
+    dialog.prepare(QStringLiteral("Select your favorite browser [Netscape rules]"),
+                   QStringLiteral("Application (*.exe)|*"), dialog.startFolder(QString()));
     dialog.ShowOpen(); // Cancel ends Test Page quietly, the setting unchanged
     browser = dialog.FileName;
 }

@@ -3,7 +3,6 @@
 
 #include "core/dialogs/filters.h"
 #include "core/dialogs/imagesource.h"
-#include "core/documents/pathhelpers.h"
 #include "core/shell/appcontext.h"
 #include "core/shell/procedure.h"
 #include "dialogs/dialogframe.h"
@@ -123,8 +122,10 @@ void frmImageSource::checkBorderText(const QString &text) {
 }
 
 void frmImageSource::SelectImage() {
-    chooseFileInto(m_context, QStringLiteral("SelectImage"),
-                   {QStringLiteral("Select Image"), imageFilter()}, m_txtImage);
+    chooseFileInto(
+        m_context, QStringLiteral("SelectImage"),
+        {QStringLiteral("Select Image"), imageFilter(), pageDialogFolder(m_context, m_workspace)},
+        m_txtImage);
 }
 
 void frmImageSource::InsertImageSource() {
@@ -133,9 +134,9 @@ void frmImageSource::InsertImageSource() {
         if (!p.step([&] { document = &activeDocument(m_workspace); }))
             return;
         p.step([&] {
-            const QString src = gsStripImagePath(m_txtImage->text(), document->caption());
-            document->txtEditor()->setSelText(
-                imageSourceTag(src, m_txtAltText->text(), m_txtBorder->text()));
+            const QString src = chosenImage(m_workspace, *document, m_txtImage->text());
+            document->txtEditor()->setSelText(imageSourceTag(
+                markupStyle(m_context.options), src, m_txtAltText->text(), m_txtBorder->text()));
         });
     });
 }

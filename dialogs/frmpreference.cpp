@@ -99,7 +99,7 @@ frmPreference::frmPreference(AppContext &context, Workspace &workspace, QWidget 
     editorGrid->addWidget(m_txtImage, 1, 0, 1, 2);
     editorGrid->addWidget(tooBackground, 1, 2);
     editorGrid->addWidget(captionFor(QStringLiteral("colorLabel"),
-                                     QStringLiteral("Editor Background &Color"),
+                                     QStringLiteral("Editor Background Co&lor"),
                                      buttonOf(tooColor)),
                           2, 0, 1, 3);
     editorGrid->addWidget(m_txtColor, 3, 0);
@@ -152,17 +152,18 @@ void frmPreference::setBackColor(quint32 color) {
 }
 
 void frmPreference::SelectWebBrowser() {
-    chooseFileInto(
-        m_context, QStringLiteral("SelectWebBrowser"),
-        {QStringLiteral("Select your favorite browser [Netscape rules]"), browserFilter()},
-        m_txtWebBrowser);
+    chooseFileInto(m_context, QStringLiteral("SelectWebBrowser"),
+                   {QStringLiteral("Select your favorite browser [Netscape rules]"),
+                    browserFilter(), m_context.dlgCommon.startFolder(QString())},
+                   m_txtWebBrowser);
 }
 
 void frmPreference::SelectBackground() {
-    chooseFileInto(
-        m_context, QStringLiteral("SelectBackground"),
-        {QStringLiteral("Select a cool background"), backgroundFilter(readableSuffixes())},
-        m_txtImage);
+    chooseFileInto(m_context, QStringLiteral("SelectBackground"),
+                   {QStringLiteral("Select a cool background"),
+                    backgroundFilter(readableSuffixes()),
+                    m_context.dlgCommon.startFolder(QString())},
+                   m_txtImage);
 }
 
 void frmPreference::SelectColor() {

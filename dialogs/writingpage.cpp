@@ -3,6 +3,7 @@
 
 #include "core/html/typingoptions.h"
 #include "core/shell/options.h"
+#include "core/tags/markup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,11 +55,10 @@ WritingPage::WritingPage(Options &options, const Dictionaries &dictionaries)
     m_spellLanguageCombo->setEnabled(m_spellCheck->isEnabled() && m_spellCheck->isChecked());
     connect(m_spellCheck, &QCheckBox::toggled, m_spellLanguageCombo, &QWidget::setEnabled);
 
-    m_markupStyleCombo->addItem(QStringLiteral("Classic"), QStringLiteral("classic"));
-    m_markupStyleCombo->addItem(QStringLiteral("HTML5"), QStringLiteral("html5"));
+    for (const MarkupStyleChoice &choice : markupStyleChoices())
+        m_markupStyleCombo->addItem(choice.caption, int(choice.style));
     m_markupStyleCombo->setCurrentIndex(
-        std::max(0, m_markupStyleCombo->findData(
-                        options.text(QLatin1String(MarkupStyleKey), QStringLiteral("classic")))));
+        std::max(0, m_markupStyleCombo->findData(int(markupStyle(options)))));
 
     auto *form = new QFormLayout(this);
     form->addRow(m_autoCloseCheck);
@@ -81,5 +81,5 @@ void WritingPage::apply() {
     typing.write(m_options);
     m_options.setValue(QLatin1String(SpellCheckKey), m_spellCheck->isChecked());
     m_options.setValue(QLatin1String(SpellLanguageKey), m_spellLanguageCombo->currentData());
-    m_options.setValue(QLatin1String(MarkupStyleKey), m_markupStyleCombo->currentData());
+    setMarkupStyle(m_options, MarkupStyle(m_markupStyleCombo->currentData().toInt()));
 }

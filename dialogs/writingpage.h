@@ -24,7 +24,6 @@ public:
 
     static constexpr const char *SpellCheckKey = "Writing/spellCheck";
     static constexpr const char *SpellLanguageKey = "Writing/spellLanguage";
-    static constexpr const char *MarkupStyleKey = "Writing/markupStyle";
 
 private:
     Options &m_options;

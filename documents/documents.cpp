@@ -11,6 +11,7 @@
 #include "shell/commands.h"
 
 #include <QAction>
+#include <QFileInfo>
 
 Documents::Documents(AppContext &context, Workspace &workspace, Commands &commands, QObject *parent)
     : QObject(parent), m_context(context), m_workspace(workspace), m_commands(commands),
@@ -73,6 +74,17 @@ QList<frmEditor *> Documents::windows() const {
 
 QAction *Documents::recentFileEntry(int i) const {
     return m_commands.action(QStringLiteral("mnuFRecentFile(%1)").arg(i));
+}
+
+frmEditor *Documents::windowHolding(const QString &path) const {
+    const QString wanted = QFileInfo(path).canonicalFilePath();
+    if (wanted.isEmpty())
+        return nullptr; // no such file: nothing can hold it
+    for (frmEditor *window : windows())
+        if (!window->IsNew && !window->isHidden() && // not one that is closing
+            QFileInfo(window->caption()).canonicalFilePath() == wanted)
+            return window;
+    return nullptr;
 }
 
 FileStamp Documents::fileStampOf(frmEditor *window) const {

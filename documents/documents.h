@@ -36,8 +36,13 @@ public:
     // File > Open: asks for a page and opens it, refusing one over 65000 bytes.
     void FileOpen();
     // Opens the page at path (the caption is path as given) in a new window; none when the
-    // file cannot be read, which is reported before any window exists.
+    // file cannot be read, which is reported before any window exists. A page already open
+    // (by any of its names: a link and its target are one page) is not opened again: its
+    // window becomes the active one and is returned, so that two copies never overwrite each
+    // other's changes.
     frmEditor *OpenFile(const QString &path);
+    // The window that holds the file at path, by whatever name it was opened; none.
+    frmEditor *windowHolding(const QString &path) const;
     // Saves target to its file, or through Save As when it has none. False when nothing was
     // saved: the dialog was cancelled or writing failed.
     bool FileSave(frmEditor *target);

@@ -10,6 +10,9 @@
 #include <QStatusBar>
 
 namespace {
+// Long enough to read a sentence; the message then gives the panels back.
+constexpr int NoticeTime = 15000;
+
 QLabel *panel(QStatusBar *bar, const char *name) {
     auto *label = new QLabel;
     label->setObjectName(QLatin1String(name));
@@ -30,6 +33,8 @@ DocumentStatus::DocumentStatus(Workspace &workspace, QStatusBar *bar, QObject *p
                                               : QStringLiteral("Save with other line ends"));
     }
     connect(&workspace, &Workspace::activeChanged, this, &DocumentStatus::follow);
+    connect(&workspace, &Workspace::notice, bar,
+            [bar](const QString &text) { bar->showMessage(text, NoticeTime); });
     follow(workspace.active());
 }
 

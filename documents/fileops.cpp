@@ -30,11 +30,10 @@ void Documents::FileOpen() {
         CommonDialog &dialog = m_context.dlgCommon;
         QString path;
         if (!p.step([&] {
-                dialog.FileName.clear();
-                dialog.Filter = PageFilter;
                 frmEditor *page = active();
-                dialog.InitDir =
-                    dialog.startFolder(page && !page->IsNew ? page->caption() : QString());
+                dialog.prepare(
+                    QStringLiteral("Open"), PageFilter,
+                    dialog.startFolder(page && !page->IsNew ? page->caption() : QString()));
                 dialog.ShowOpen();
                 path = dialog.FileName;
             }))
@@ -53,6 +52,10 @@ frmEditor *Documents::OpenFile(const QString &path) {
     return runProcedure<frmEditor *>(
         m_context.services, QStringLiteral("OpenFile"), nullptr, [&](Procedure &p) -> frmEditor * {
             p.setVariables([&] { return pathVariable(path); });
+            if (frmEditor *open = windowHolding(path)) {
+                m_workspace.activate(open);
+                return open;
+            }
             // The whole file is read once before anything is made, so that a file that
             // cannot be read is reported with no window left behind.
             PageFileReader reader;
@@ -134,10 +137,10 @@ bool Documents::FileSaveAs(frmEditor *target) {
                                          : target->caption();
             CommonDialog &dialog = m_context.dlgCommon;
             if (!p.step([&] {
+                    dialog.prepare(
+                        QStringLiteral("Save As"), PageFilter,
+                        dialog.startFolder(target->IsNew ? QString() : target->caption()));
                     dialog.FileName = name;
-                    dialog.Filter = PageFilter;
-                    dialog.InitDir =
-                        dialog.startFolder(target->IsNew ? QString() : target->caption());
                     dialog.Flags = CommonDialog::OverwritePrompt;
                     dialog.ShowSave();
                     name = dialog.FileName;
@@ -169,7 +172,7 @@ bool Documents::gSaveAsFile(frmEditor *target, const QString &path) {
                     return false;
             }
             // Ignore after a failed write goes on without marking the page saved: it is not.
-            if (!p.step([&] { writePageFile(path, target->format, target->lines()); }))
+            if (!p.step([&] { writePageFile(path, target->format, target->fileLines()); }))
                 return false;
             m_disk->track(target, path, FileStamp::withDigestOf(path));
             target->setCaption(path);

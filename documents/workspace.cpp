@@ -61,6 +61,13 @@ void Workspace::show(frmEditor *window) {
     window->txtEditor()->setFocus();
 }
 
+void Workspace::activate(frmEditor *window) {
+    if (window->isMinimized())
+        window->showNormal();
+    m_area->setActiveSubWindow(window);
+    window->txtEditor()->setFocus();
+}
+
 frmEditor *Workspace::active() const {
     return qobject_cast<frmEditor *>(m_area->currentSubWindow());
 }

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/dialogs/filters.h"
 
+#include "core/browser/droprules.h"
+
 QString imageFilter() {
-    const QString web = QStringLiteral("*.png;*.jpg;*.jpeg;*.gif;*.svg;*.webp");
-    return QStringLiteral("Image Files (*.gif;*.jpg)|*.gif;*.jpg") + QLatin1Char('|') +
-           QStringLiteral("All Files (*.*)|*.*") + QStringLiteral("|Web Images (") + web +
-           QStringLiteral(")|") + web;
+    const QString pictures = picturePatterns(QStringLiteral(";"));
+    return QStringLiteral("Image Files (") + pictures + QStringLiteral(")|") + pictures +
+           QStringLiteral("|All Files (*.*)|*.*");
 }
 
 QString browserFilter() {

@@ -45,6 +45,14 @@ Failure cancelled() {
 }
 } // namespace
 
+void CommonDialog::prepare(const QString &title, const QString &filter, const QString &folder) {
+    DialogTitle = title;
+    Filter = filter;
+    InitDir = folder;
+    FileName.clear();
+    Flags = 0;
+}
+
 void CommonDialog::ShowOpen() {
     const auto chosen = m_services.openFileName(request(*this));
     if (!chosen)

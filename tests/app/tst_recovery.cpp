@@ -6,6 +6,7 @@
 #include "core/recovery/recoverystore.h"
 #include "documents/documentarea.h"
 #include "documents/recovery.h"
+#include "keyboard.h"
 #include "mainwindowfixture.h"
 #include "recoveryfiles.h"
 
@@ -95,13 +96,14 @@ void TestRecovery::answerRecovery(const QList<int> &untick, const QString &butto
             if (list->item(i)->checkState() != Qt::Checked)
                 m_listed.last() += QStringLiteral(" (unticked)");
         }
-        list->setFocus();
+        dialog.show(); // as the real one is, so that keys reach it
+        [&] { QVERIFY(Keyboard::focusOn(list)); }();
         for (const int row : untick) {
             list->setCurrentRow(row);
-            QTest::keyClick(list, Qt::Key_Space);
+            Keyboard::press(Qt::Key_Space);
         }
         if (button == QLatin1String("Esc"))
-            QTest::keyClick(&dialog, Qt::Key_Escape);
+            Keyboard::press(Qt::Key_Escape);
         else
             QTest::mouseClick(dialog.findChild<QPushButton *>(button), Qt::LeftButton);
         return dialog.result();
@@ -191,7 +193,7 @@ void TestRecovery::restoresTheTickedPagesAfterACrash() {
     // Saved as it was: in its character set, each line's own break and the page's own style.
     QVERIFY(QDir().mkpath(path(QStringLiteral("site"))));
     QVERIFY(documents().FileSave(page));
-    QCOMPARE(bytesOf(saved.path), QByteArray("one\r\n\xB3\xF3\x64\xBC\n\n"));
+    QCOMPARE(bytesOf(saved.path), QByteArray("one\r\n\xB3\xF3\x64\xBC\n"));
 }
 
 void TestRecovery::discardingOrPuttingOff_data() {
@@ -290,7 +292,7 @@ void TestRecovery::survivesAKill() {
     QVERIFY(restored->IsDirty);
     QCOMPARE(restored->txtEditor()->Text(), QStringLiteral("<P>kept through a kill</P>\r\n"));
     QVERIFY(documents().FileSave(restored));
-    QCOMPARE(bytesOf(page), QByteArray("<P>kept through a kill</P>\r\n\r\n"));
+    QCOMPARE(bytesOf(page), QByteArray("<P>kept through a kill</P>\r\n"));
 }
 
 QTEST_MAIN(TestRecovery)

@@ -14,6 +14,7 @@
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
 #include "documents/pageeditor.h"
+#include "keyboard.h"
 #include "mainwindowfixture.h"
 #include "scriptedservices.h"
 #include "shell/twipspanel.h"
@@ -517,7 +518,8 @@ void TestToolbars::aboutWindow() {
             QVERIFY(ok->isDefault());
             checked = true;
         }();
-        QTest::keyClick(modal, Qt::Key_Escape); // Esc closes it like the button
+        [&] { QVERIFY(Keyboard::focusIn(modal)); }();
+        Keyboard::press(Qt::Key_Escape); // Esc closes it like the button
         return dialog.result();
     };
     action(QStringLiteral("mnuHAbout"))->trigger();

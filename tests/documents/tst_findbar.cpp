@@ -3,6 +3,7 @@
 // Enter and Shift+Enter, the buttons and option boxes, Escape; and Undo and Redo in the Edit
 // menu.
 #include "documents/findbar.h"
+#include "keyboard.h"
 #include "workspacefixture.h"
 
 #include <QCheckBox>
@@ -63,33 +64,33 @@ void TestFindBar::findByKeys(PageEditor *editor, const QString &pattern, bool re
     QVERIFY(findField()->isVisible());
     QVERIFY(findField()->hasFocus());
     QCOMPARE(replaceField()->isVisible(), replace);
-    QTest::keyClicks(findField(), pattern);
+    Keyboard::type(pattern);
 }
 
 void TestFindBar::findsByKeysAndGoesOnFromTheStart() {
     PageEditor *editor = page(QStringLiteral("one Tag\r\ntwo tag tag\r\nthree"));
     findByKeys(editor, QStringLiteral("tag"));
     QTRY_COMPARE(status(), QStringLiteral("3 matches"));
-    QTest::keyClick(findField(), Qt::Key_Return);
+    Keyboard::press(Qt::Key_Return);
     QCOMPARE(editor->SelStart(), 4);
     QCOMPARE(editor->SelText(), QStringLiteral("Tag"));
     QCOMPARE(status(), QStringLiteral("Match 1 of 3"));
-    QTest::keyClick(findField(), Qt::Key_Return);
-    QTest::keyClick(findField(), Qt::Key_Enter); // the keypad's Enter too
+    Keyboard::press(Qt::Key_Return);
+    Keyboard::press(Qt::Key_Enter); // the keypad's Enter too
     QCOMPARE(editor->SelStart(), 17);
     QCOMPARE(status(), QStringLiteral("Match 3 of 3"));
     QVERIFY(note().isEmpty());
-    QTest::keyClick(findField(), Qt::Key_Return, Qt::ShiftModifier);
+    Keyboard::press(Qt::Key_Return, Qt::ShiftModifier);
     QCOMPARE(editor->SelStart(), 13);
-    QTest::keyClick(findField(), Qt::Key_Return);
-    QTest::keyClick(findField(), Qt::Key_Return);
+    Keyboard::press(Qt::Key_Return);
+    Keyboard::press(Qt::Key_Return);
     QCOMPARE(editor->SelStart(), 4); // on from the start, and the user is told
     QCOMPARE(note(), QStringLiteral("Passed the end of the page, went on from the start"));
-    QTest::keyClick(findField(), Qt::Key_Return, Qt::ShiftModifier);
+    Keyboard::press(Qt::Key_Return, Qt::ShiftModifier);
     QCOMPARE(editor->SelStart(), 17); // back past the start: on from the end
     QCOMPARE(note(), QStringLiteral("Passed the start of the page, went on from the end"));
 
-    QTest::keyClick(findField(), Qt::Key_Escape);
+    Keyboard::press(Qt::Key_Escape);
     QVERIFY(!findField()->isVisible());
     QVERIFY(editor->hasFocus());
     QCOMPARE(editor->SelText(), QStringLiteral("tag")); // the match found stays selected
@@ -158,9 +159,10 @@ void TestFindBar::aBrokenExpressionSaysWhy() {
     trigger("mnuEFind");
     auto *regex = bar<QCheckBox>("regularExpressionCheck");
     QTest::mouseClick(regex, Qt::LeftButton, {}, QPoint(5, regex->height() / 2));
-    QTest::keyClicks(findField(), QStringLiteral("a("));
+    QVERIFY(Keyboard::focusOn(findField())); // back into the field
+    Keyboard::type(QStringLiteral("a("));
     QTRY_VERIFY(status().startsWith(QStringLiteral("Not a regular expression")));
-    QTest::keyClick(findField(), Qt::Key_Return);
+    Keyboard::press(Qt::Key_Return);
     QCOMPARE(editor->SelText(), QString());
     QVERIFY(m_ui->shown.isEmpty());
 }
@@ -168,13 +170,13 @@ void TestFindBar::aBrokenExpressionSaysWhy() {
 void TestFindBar::replaceByKeys() {
     PageEditor *editor = page(QStringLiteral("x tag y tag z"));
     findByKeys(editor, QStringLiteral("tag"), true);
-    QTest::keyClick(findField(), Qt::Key_Tab);
+    Keyboard::press(Qt::Key_Tab);
     QVERIFY(replaceField()->hasFocus());
-    QTest::keyClicks(replaceField(), QStringLiteral("<B>"));
-    QTest::keyClick(replaceField(), Qt::Key_Return); // nothing found yet: finds the first
+    Keyboard::type(QStringLiteral("<B>"));
+    Keyboard::press(Qt::Key_Return); // nothing found yet: finds the first
     QCOMPARE(editor->Text(), QStringLiteral("x tag y tag z"));
     QCOMPARE(editor->SelStart(), 2);
-    QTest::keyClick(replaceField(), Qt::Key_Return); // replaces it, finds the next
+    Keyboard::press(Qt::Key_Return); // replaces it, finds the next
     QCOMPARE(editor->Text(), QStringLiteral("x <B> y tag z"));
     QCOMPARE(editor->SelStart(), 8);
     click("replaceButton");
@@ -189,7 +191,8 @@ void TestFindBar::replaceAllIsOneUndoStep() {
     findByKeys(editor, QStringLiteral("<(/?)b>"), true);
     auto *regex = bar<QCheckBox>("regularExpressionCheck");
     QTest::mouseClick(regex, Qt::LeftButton, {}, QPoint(5, regex->height() / 2));
-    QTest::keyClicks(replaceField(), QStringLiteral("<$1STRONG>"));
+    QVERIFY(Keyboard::focusOn(replaceField()));
+    Keyboard::type(QStringLiteral("<$1STRONG>"));
     click("replaceAllButton");
     const QString replaced =
         QStringLiteral("x<STRONG>one</STRONG>\r\n<STRONG>two</STRONG> <STRONG>\r\nthree");
@@ -226,7 +229,7 @@ void TestFindBar::replaceAllKeepsTheBreaksOfOtherLines() {
                       QPoint(5, bar<QCheckBox>("regularExpressionCheck")->height() / 2));
     click("replaceAllButton");
     QVERIFY(documents().FileSave(doc));
-    QCOMPARE(bytesOf(path(QStringLiteral("mixed.html"))), QByteArray("a\nb T\r\nc\rT d\n\n\n\n"));
+    QCOMPARE(bytesOf(path(QStringLiteral("mixed.html"))), QByteArray("a\nb T\r\nc\rT d\n\n\n"));
 }
 
 void TestFindBar::findsAcrossThePiecesOfAVeryLongLine() {
@@ -238,11 +241,11 @@ void TestFindBar::findsAcrossThePiecesOfAVeryLongLine() {
     QVERIFY(editor->isContinuation(editor->document()->findBlockByNumber(1)));
     findByKeys(editor, QStringLiteral("needle"));
     QTRY_COMPARE(status(), QStringLiteral("2 matches"));
-    QTest::keyClick(findField(), Qt::Key_Return);
+    Keyboard::press(Qt::Key_Return);
     QCOMPARE(editor->SelStart(), 2045);
     QCOMPARE(editor->SelText(), QStringLiteral("needle"));
-    QTest::keyClick(findField(), Qt::Key_Return);
-    QTest::keyClick(findField(), Qt::Key_Return, Qt::ShiftModifier);
+    Keyboard::press(Qt::Key_Return);
+    Keyboard::press(Qt::Key_Return, Qt::ShiftModifier);
     QCOMPARE(editor->SelStart(), 2045);
 
     trigger("replaceAction");

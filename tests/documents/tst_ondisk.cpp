@@ -77,7 +77,7 @@ void TestOnDisk::cleanPageIsReadAgainQuietly() {
     QTRY_COMPARE(editor->Text(), QStringLiteral("again\r\n"));
     QCOMPARE(caretLine(editor), 2); // the page is shorter now: its last line
     QVERIFY(documents().FileSave(doc));
-    QCOMPARE(bytesOf(pageFile()), QByteArray("again\n\n"));
+    QCOMPARE(bytesOf(pageFile()), QByteArray("again\n"));
     QVERIFY(m_ui->shown.isEmpty());
 }
 
@@ -108,7 +108,7 @@ void TestOnDisk::changedPageAsks() {
     QVERIFY(doc->IsDirty);
     // The user has seen the change and kept the page: saving does not ask again.
     QVERIFY(documents().FileSave(doc));
-    QCOMPARE(bytesOf(pageFile()), QByteArray("mine theirs\n\n"));
+    QCOMPARE(bytesOf(pageFile()), QByteArray("mine theirs\n"));
     QCOMPARE(m_ui->shown.size(), 1);
     QTest::qWait(700); // the save itself is no change from outside
     QCOMPARE(m_ui->shown.size(), 1);
@@ -149,7 +149,7 @@ void TestOnDisk::deletedFileLeavesThePageOpenAndChanged() {
     QVERIFY(m_ui->shown.isEmpty());
     // Saving puts it back, without a question.
     QVERIFY(documents().FileSave(doc));
-    QCOMPARE(bytesOf(pageFile()), QByteArray("text\n\n"));
+    QCOMPARE(bytesOf(pageFile()), QByteArray("text\n"));
     QVERIFY(m_ui->shown.isEmpty());
 }
 
@@ -158,11 +158,11 @@ void TestOnDisk::savingOverAnOutsideChangeAsks_data() {
     QTest::addColumn<int>("answer"); // 0: no question
     QTest::addColumn<QByteArray>("saved");
     QTest::newRow("save over it") << QByteArray("theirs\n") << int(Answer::Yes)
-                                  << QByteArray("mine old\n\n");
+                                  << QByteArray("mine old\n");
     QTest::newRow("leave it") << QByteArray("theirs\n") << int(Answer::No)
                               << QByteArray("theirs\n");
     QTest::newRow("the same bytes written again")
-        << QByteArray("old\n") << 0 << QByteArray("mine old\n\n");
+        << QByteArray("old\n") << 0 << QByteArray("mine old\n");
 }
 
 void TestOnDisk::savingOverAnOutsideChangeAsks() {

@@ -8,6 +8,7 @@
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
 #include "documents/pageeditor.h"
+#include "keyboard.h"
 #include "mainwindowfixture.h"
 #include "scriptedservices.h"
 #include "tags/tagcommands.h"
@@ -239,7 +240,8 @@ void TestTagCommands::tagListWindow() {
     emit list->list()->itemDoubleClicked(bold);
     QCOMPARE(editor()->Text(), QStringLiteral("go <B>home</B> now"));
     // Typing in the edit field finds the entry.
-    QTest::keyClicks(list->edit(), QStringLiteral("ITA"));
+    QVERIFY(Keyboard::focusOn(list->edit()));
+    Keyboard::type(QStringLiteral("ITA"));
     QCOMPARE(list->list()->currentItem()->text(), QStringLiteral("italics"));
 
     m_ui->answers << Answer::No; // do not save the changes
