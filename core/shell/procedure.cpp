@@ -34,9 +34,10 @@ ReportAnswer Procedure::answer(const Failure &failure) {
     } else if (failure.number == Err::Cancel) {
         result = ReportAnswer::Cancelled;
     } else {
-        result = reportAnswerOf(m_services.messageBox(
-            {QString::number(failure.number) + QStringLiteral(": ") + failure.description, m_name,
-             Buttons::AbortRetryIgnore, BoxIcon::None}));
+        result = reportAnswerOf(
+            m_services.messageBox({QString::number(failure.number) + QStringLiteral(": ") +
+                                       cutField(failure.description, ShownFieldLimit),
+                                   m_name, Buttons::AbortRetryIgnore, BoxIcon::None}));
     }
 
     switch (result) {
@@ -60,6 +61,7 @@ void runHandler(Services &services, const QString &title, const std::function<vo
     try {
         body();
     } catch (const Failure &failure) {
-        services.messageBox({failure.description, title, Buttons::OKCancel, BoxIcon::None});
+        services.messageBox({cutField(failure.description, ShownFieldLimit), title,
+                             Buttons::OKCancel, BoxIcon::None});
     }
 }
