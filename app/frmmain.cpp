@@ -158,6 +158,7 @@ void frmMain::FileExit() {
                     window->close();
         });
         p.step([&] {
+            m_context.settingsFile.check();
             QSettings store;
             SaveRegistry(m_context.services, store, m_context.settings, m_context.recent);
         });

@@ -38,6 +38,7 @@ frmMain *Main(AppContext &context) {
                 s.glScreenHeight = Twips::fromPixels(screen->size().height(), dpi);
             });
             p.step([&] {
+                context.settingsFile.check();
                 QSettings store;
                 GetRegistry(context.services, store, s, context.recent);
             });
