@@ -66,9 +66,20 @@ private:
 using LineSink = std::function<void(QStringView line, PageFormat::LineEnd end)>;
 using LineSource = std::function<void(const LineSink &sink)>;
 
+// Told around a write over the page's own bytes, which a kill or a crash part-way would leave
+// torn: before() once everything that can be checked beforehand has been (the page is still as
+// it was then), after() once every byte is on the disk.
+struct InPlaceWrite {
+    std::function<void()> before;
+    std::function<void()> after;
+};
+
 // Writes the lines, each followed by its line break, through a temporary file that replaces
-// the page only once everything is written: a failure leaves the old file as it was. A page
-// with more than one name, or one whose folder the user cannot write, is written in place
-// instead, after checking what can be checked first. A target that exists but is not a
-// regular file (a folder, a device) is refused.
-void writePageFile(const QString &path, const PageFormat &format, const LineSource &lines);
+// the page only once everything is written: a failure leaves the old file as it was. The new
+// file keeps the old one's owner, group, mode and extended attributes (its access control list
+// among them). Where it cannot (another user's page, a group the user is not in, an attribute
+// the user may not set), where the page has more than one name, or where its folder cannot be
+// written, the page is written in place instead, after checking what can be checked first. A
+// target that exists but is not a regular file (a folder, a device) is refused.
+void writePageFile(const QString &path, const PageFormat &format, const LineSource &lines,
+                   const InPlaceWrite &inPlace = {});
