@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <functional>
 
 struct AppContext;
 struct FileStamp;
@@ -61,6 +62,16 @@ public:
     // The state of window's file when the page last read or wrote it.
     FileStamp fileStampOf(frmEditor *window) const;
 
+    // Whoever keeps the pages safe while one is written over its own bytes (where a kill or a
+    // crash part-way would leave it torn): keep(window, path) puts a copy of the page's whole
+    // text, to be written to path, on the disk before it returns (false when it could not),
+    // drop(window) takes it away once the file is whole again.
+    struct SafetyCopy {
+        std::function<bool(frmEditor *, const QString &path)> keep;
+        std::function<void(frmEditor *)> drop;
+    };
+    void setSafetyCopy(SafetyCopy copy) { m_safetyCopy = std::move(copy); }
+
 private:
     // A new window for the next document number, wired to the close path and the menus.
     frmEditor *newWindow(Procedure &p);
@@ -76,4 +87,5 @@ private:
     Workspace &m_workspace;
     Commands &m_commands;
     DiskWatcher *m_disk;
+    SafetyCopy m_safetyCopy;
 };

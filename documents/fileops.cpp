@@ -167,9 +167,30 @@ bool Documents::gSaveAsFile(frmEditor *target, const QString &path) {
                 if (answer != Answer::Yes)
                     return false;
             }
+            // Written over its own bytes, the page is kept whole in the recovery folder first:
+            // a kill or a crash part-way leaves a torn file and the page offered back whole.
+            bool begun = false;
+            bool whole = false;
+            const InPlaceWrite watch{[&] {
+                                         begun = true;
+                                         if (m_safetyCopy.keep)
+                                             m_safetyCopy.keep(target, path);
+                                     },
+                                     [&] {
+                                         whole = true;
+                                         if (m_safetyCopy.drop)
+                                             m_safetyCopy.drop(target);
+                                     }};
             // Ignore after a failed write goes on without marking the page saved: it is not.
-            if (!p.step([&] { writePageFile(path, target->format, target->lines()); }))
+            if (!p.step([&] {
+                    begun = whole = false;
+                    writePageFile(path, target->format, target->lines(), watch);
+                })) {
+                // Its file may hold part of it now: the page is the one whole copy.
+                if (begun && !whole)
+                    target->IsDirty = true;
                 return false;
+            }
             m_disk->track(target, path, FileStamp::withDigestOf(path));
             target->setCaption(path);
             target->IsDirty = false;
