@@ -81,6 +81,7 @@ private:
     bool mayClose(frmEditor *window);
     // Another program changed the file of a page, or removed it.
     void pageChangedOnDisk(frmEditor *window);
+    void pageMovedOnDisk(frmEditor *window);
     void pageRemovedFromDisk(frmEditor *window);
 
     AppContext &m_context;

@@ -154,7 +154,21 @@ bool Documents::gSaveAsFile(frmEditor *target, const QString &path) {
     return runProcedure<bool>(
         m_context.services, QStringLiteral("gSaveAsFile"), false, [&](Procedure &p) {
             p.setVariables([&] { return pathVariable(path); });
-            if (m_disk->holdsOutsideChanges(target, path)) {
+            const QString elsewhere = m_disk->leadsElsewhere(target, path);
+            if (!elsewhere.isEmpty()) {
+                int answer = Answer::No;
+                p.step([&] {
+                    answer = m_context.services.messageBox(
+                        {QStringLiteral("'") + path +
+                             QStringLiteral("' is no longer the file this page was read from: ") +
+                             elsewhere +
+                             QStringLiteral(".\n\nSave the page into it? What it holds would "
+                                            "be lost."),
+                         QStringLiteral("Tollivane"), Buttons::YesNo, BoxIcon::Warning});
+                });
+                if (answer != Answer::Yes)
+                    return false;
+            } else if (m_disk->holdsOutsideChanges(target, path)) {
                 int answer = Answer::No;
                 p.step([&] {
                     answer = m_context.services.messageBox(

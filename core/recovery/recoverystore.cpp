@@ -55,6 +55,8 @@ QJsonObject stampObject(const FileStamp &stamp) {
         {QStringLiteral("size"), QString::number(stamp.size)},
         {QStringLiteral("modified"), QString::number(stamp.modifiedNs)},
         {QStringLiteral("changed"), QString::number(stamp.changedNs)},
+        {QStringLiteral("owner"), QString::number(stamp.owner)},
+        {QStringLiteral("leadsTo"), stamp.leadsTo},
         {QStringLiteral("digest"), stamp.digest ? QString::number(*stamp.digest, 16) : QString()}};
 }
 
@@ -66,6 +68,8 @@ FileStamp stampFrom(const QJsonObject &object) {
     stamp.size = object.value(QStringLiteral("size")).toString().toLongLong();
     stamp.modifiedNs = object.value(QStringLiteral("modified")).toString().toLongLong();
     stamp.changedNs = object.value(QStringLiteral("changed")).toString().toLongLong();
+    stamp.owner = object.value(QStringLiteral("owner")).toString().toUInt();
+    stamp.leadsTo = object.value(QStringLiteral("leadsTo")).toString();
     bool read = false;
     const quint64 digest = object.value(QStringLiteral("digest")).toString().toULongLong(&read, 16);
     if (read)
