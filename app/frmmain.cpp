@@ -14,6 +14,7 @@
 #include "documents/documentstatus.h"
 #include "documents/editcommands.h"
 #include "documents/frmeditor.h"
+#include "documents/largepages.h"
 #include "documents/sourceview.h"
 #include "documents/workspace.h"
 #include "shell/commands.h"
@@ -80,6 +81,9 @@ void frmMain::connectCommands() {
     connect(m_tagCommands, &TagCommands::quickStartRequested, dialogs, &PageDialogs::quickStart);
     connect(m_tagCommands, &TagCommands::linkRequested, dialogs, &PageDialogs::link);
     connect(m_tagCommands, &TagCommands::imageRequested, dialogs, &PageDialogs::imageSource);
+    dialogs->preferencePages().add(QStringLiteral("Files"),
+                                   [this] { return new LargePagePreference(m_context.options); });
+    followReadProgress(documents(), *statusBar());
     // Also heard while this window is being destroyed, when the area loses its windows: the
     // commands are still there then, this window no longer is.
     connect(

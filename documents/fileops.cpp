@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace {
 const QString PageFilter =
@@ -58,6 +59,8 @@ frmEditor *Documents::OpenFile(const QString &path) {
             FileStamp stamp; // the file as read, to tell later whether another program wrote it
             if (!p.step([&] { stamp = openStamped(reader, path); }))
                 return nullptr;
+            if (!mayTakeTheMemory(p, path, reader))
+                return nullptr;
             frmEditor *window = newWindow(p);
             if (!window)
                 return nullptr;
@@ -71,8 +74,17 @@ frmEditor *Documents::OpenFile(const QString &path) {
                     stamp = openStamped(reader, path);
                 again = true;
                 window->format = reader.format();
-                window->txtEditor()->loadText([&](QString &piece) { return reader.next(piece); },
-                                              window->format.lineEnd);
+                const qint64 total = reader.size();
+                const bool told = m_readProgress && total > ProgressBytes;
+                window->txtEditor()->loadText(
+                    [&](QString &piece) {
+                        if (told)
+                            m_readProgress(path, reader.bytesRead(), total);
+                        return reader.next(piece);
+                    },
+                    window->format.lineEnd);
+                if (told)
+                    m_readProgress(path, total, total);
                 reader.finish();
             });
             if (!read) {
@@ -86,6 +98,29 @@ frmEditor *Documents::OpenFile(const QString &path) {
                 showRecentFiles();
             return window;
         });
+}
+
+bool Documents::mayTakeTheMemory(Procedure &p, const QString &path, const PageFileReader &reader) {
+    const int share =
+        m_context.options.number(QLatin1String(LargePageShareKey), DefaultLargePageShare);
+    const qint64 memory = physicalMemory();
+    const qint64 needed = memoryToShow(reader.size(), reader.lineCount());
+    if (share <= 0 || memory <= 0 || needed <= memory / 100 * share)
+        return true;
+    const QLocale locale;
+    int answer = Answer::No;
+    p.step([&] {
+        answer = m_context.services.messageBox(
+            {QStringLiteral("'%1' is %2 in %3 lines. Showing it would take about %4 of "
+                            "memory, more than %5% of this computer's %6 (Tools > Preferences "
+                            "> Files).\n\nOpen it anyway?")
+                 .arg(path, locale.formattedDataSize(reader.size()),
+                      locale.toString(reader.lineCount()), locale.formattedDataSize(needed))
+                 .arg(share)
+                 .arg(locale.formattedDataSize(memory)),
+             QStringLiteral("Tollivane"), Buttons::YesNo, BoxIcon::Warning});
+    });
+    return answer == Answer::Yes;
 }
 
 frmEditor *Documents::RestorePage(const RecoveredPage &page) {

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -84,18 +85,25 @@ void PageFileReader::open(const QString &path) {
     ContentDigest digest;
     PageScanner scanner;
     QByteArray buffer(PieceBytes, Qt::Uninitialized);
+    qint64 feeds = 0;
+    qint64 returns = 0;
     for (;;) {
         const qint64 n = m_file.read(buffer.data(), buffer.size());
         if (n < 0)
             throw fileFailure(path, m_file.errorString(), systemErrorOf(m_file, errno));
         if (n == 0)
             break;
-        scanner.add(QByteArrayView(buffer.constData(), n));
-        digest.add(QByteArrayView(buffer.constData(), n));
+        const QByteArrayView bytes(buffer.constData(), n);
+        scanner.add(bytes);
+        digest.add(bytes);
+        // Bytes, whatever the encoding: near enough for telling the size of a page.
+        feeds += bytes.count('\n');
+        returns += bytes.count('\r');
     }
     m_digest = digest.value();
     m_format = scanner.format();
     m_size = scanner.size();
+    m_lines = std::max(feeds, returns) + 1;
     m_rereading = m_failed = m_done = false;
 }
 
@@ -128,6 +136,18 @@ bool PageFileReader::next(QString &piece) {
     m_checkDigest.add(bytes);
     piece = m_decoder->decode(bytes);
     return true;
+}
+
+qint64 memoryToShow(qint64 size, qint64 lines) {
+    constexpr qint64 PerByte = 9;
+    constexpr qint64 PerLine = 450;
+    return size * PerByte + lines * PerLine;
+}
+
+qint64 physicalMemory() {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    return pages > 0 && pageSize > 0 ? qint64(pages) * pageSize : 0;
 }
 
 void PageFileReader::finish() {

@@ -38,6 +38,12 @@ public:
     quint64 digest() const { return m_digest; }
     // The file system's record of the file when it was opened (no digest).
     const FileStamp &stampAtOpen() const { return m_state; }
+    // What open() found: the file's size and (about) how many lines it has, for telling what
+    // showing it would take before it is read again.
+    qint64 size() const { return m_size; }
+    qint64 lineCount() const { return m_lines; }
+    // How far next() has read, in bytes of the file.
+    qint64 bytesRead() const { return m_rereading ? m_file.pos() : 0; }
 
     // Reads the page again from its start, a decoded piece per call; false at the end, or
     // when reading fails (finish() then throws).
@@ -51,6 +57,7 @@ private:
     QFile m_file;
     PageFormat m_format;
     qint64 m_size = 0;
+    qint64 m_lines = 0;
     bool m_rereading = false;
     bool m_failed = false;
     bool m_done = false;
@@ -61,6 +68,13 @@ private:
     std::optional<PageDecoder> m_decoder;
     QByteArray m_buffer;
 };
+
+// About how many bytes of memory the editor takes to show a page of size bytes and lines
+// lines: each character is held as UTF-16 with its layout, and each line as a block of its own
+// (measured: 3 MB of empty lines took 1.4 GB, a 200 MB page 1.8 GB).
+qint64 memoryToShow(qint64 size, qint64 lines);
+// The computer's memory in bytes (0 when it cannot be told).
+qint64 physicalMemory();
 
 // Each line of a text with the line break that ends it, handed to the given sink in order.
 using LineSink = std::function<void(QStringView line, PageFormat::LineEnd end)>;
