@@ -20,6 +20,7 @@
 #include "documents/encodingcommands.h"
 #include "documents/filespage.h"
 #include "documents/frmeditor.h"
+#include "documents/largepages.h"
 #include "documents/printcommands.h"
 #include "documents/session.h"
 #include "documents/sourceview.h"
@@ -120,6 +121,7 @@ void frmMain::connectCommands() {
     connect(m_tagCommands, &TagCommands::quickStartRequested, dialogs, &PageDialogs::quickStart);
     connect(m_tagCommands, &TagCommands::linkRequested, dialogs, &PageDialogs::link);
     connect(m_tagCommands, &TagCommands::imageRequested, dialogs, &PageDialogs::imageSource);
+    followReadProgress(documents(), *statusBar());
     // Also heard while this window is being destroyed, when the area loses its windows: the
     // commands are still there then, this window no longer is.
     connect(
@@ -225,6 +227,7 @@ void frmMain::FileExit() {
                     window->close();
         });
         p.step([&] {
+            m_context.settingsFile.check();
             QSettings store;
             SaveRegistry(m_context.services, store, m_context.settings, m_context.recent);
         });

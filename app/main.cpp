@@ -64,12 +64,10 @@ int main(int argc, char *argv[]) {
     const QString startFolder = QDir::currentPath();
     QtServices services;
     AppContext context(services);
-    // Changed pages are copied to the user's state folder every few seconds, so that a crash
-    // or a kill loses little; a normal end removes the copies, and so does Abort in an error
-    // report, with which the user chose to lose the pages.
+    // Changed pages are copied to the user's state folder every few seconds, so that a crash,
+    // a kill or Abort in an error report loses little; a normal end removes the copies.
     RecoveryStore recoveryStore(RecoveryStore::defaultFolder(), RecoveryStore::stateFolder());
     recoveryStore.start();
-    services.setAtAbort([&recoveryStore] { recoveryStore.finish(); });
     QPointer<frmMain> window = Main(context);
     if (!window)
         return 1;

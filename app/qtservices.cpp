@@ -15,7 +15,7 @@
 namespace {
 // The error report's buttons stand in this order on every desktop. Enter retries; Escape and
 // the close box ignore: only a deliberate Abort ends the program, since it ends it at once
-// and every unsaved page is lost.
+// (the changed pages wait for the next start in the recovery folder).
 int abortRetryIgnore(QMessageBox &box) {
     QPushButton *abort = box.addButton(QStringLiteral("&Abort"), QMessageBox::ActionRole);
     QPushButton *retry = box.addButton(QStringLiteral("&Retry"), QMessageBox::ActionRole);

@@ -34,6 +34,7 @@ Documents::Documents(AppContext &context, Workspace &workspace, Commands &comman
             m_disk->check(active); // a page whose file changed is asked about when it comes up
     });
     connect(m_disk, &DiskWatcher::changedOnDisk, this, &Documents::pageChangedOnDisk);
+    connect(m_disk, &DiskWatcher::movedOnDisk, this, &Documents::pageMovedOnDisk);
     connect(m_disk, &DiskWatcher::removedFromDisk, this, &Documents::pageRemovedFromDisk);
     connect(&workspace, &Workspace::windowCreated, this, [this](frmEditor *window) {
         window->setCloseRequest([this](frmEditor *closing) { return mayClose(closing); });

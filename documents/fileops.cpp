@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace {
 const QString PageFilter =
@@ -62,6 +63,8 @@ frmEditor *Documents::OpenFile(const QString &path) {
             FileStamp stamp; // the file as read, to tell later whether another program wrote it
             if (!p.step([&] { stamp = openStamped(reader, path); }))
                 return nullptr;
+            if (!mayTakeTheMemory(p, path, reader))
+                return nullptr;
             frmEditor *window = newWindow(p);
             if (!window)
                 return nullptr;
@@ -75,8 +78,17 @@ frmEditor *Documents::OpenFile(const QString &path) {
                     stamp = openStamped(reader, path);
                 again = true;
                 window->format = reader.format();
-                window->txtEditor()->loadText([&](QString &piece) { return reader.next(piece); },
-                                              window->format.lineEnd);
+                const qint64 total = reader.size();
+                const bool told = m_readProgress && total > ProgressBytes;
+                window->txtEditor()->loadText(
+                    [&](QString &piece) {
+                        if (told)
+                            m_readProgress(path, reader.bytesRead(), total);
+                        return reader.next(piece);
+                    },
+                    window->format.lineEnd);
+                if (told)
+                    m_readProgress(path, total, total);
                 reader.finish();
             });
             if (!read) {
@@ -90,6 +102,29 @@ frmEditor *Documents::OpenFile(const QString &path) {
                 showRecentFiles();
             return window;
         });
+}
+
+bool Documents::mayTakeTheMemory(Procedure &p, const QString &path, const PageFileReader &reader) {
+    const int share =
+        m_context.options.number(QLatin1String(LargePageShareKey), DefaultLargePageShare);
+    const qint64 memory = physicalMemory();
+    const qint64 needed = memoryToShow(reader.size(), reader.lineCount());
+    if (share <= 0 || memory <= 0 || needed <= memory / 100 * share)
+        return true;
+    const QLocale locale;
+    int answer = Answer::No;
+    p.step([&] {
+        answer = m_context.services.messageBox(
+            {QStringLiteral("'%1' is %2 in %3 lines. Showing it would take about %4 of "
+                            "memory, more than %5% of this computer's %6 (Tools > Preferences "
+                            "> Files).\n\nOpen it anyway?")
+                 .arg(path, locale.formattedDataSize(reader.size()),
+                      locale.toString(reader.lineCount()), locale.formattedDataSize(needed))
+                 .arg(share)
+                 .arg(locale.formattedDataSize(memory)),
+             QStringLiteral("Tollivane"), Buttons::YesNo, BoxIcon::Warning});
+    });
+    return answer == Answer::Yes;
 }
 
 frmEditor *Documents::RestorePage(const RecoveredPage &page) {
@@ -158,7 +193,21 @@ bool Documents::gSaveAsFile(frmEditor *target, const QString &path) {
     return runProcedure<bool>(
         m_context.services, QStringLiteral("gSaveAsFile"), false, [&](Procedure &p) {
             p.setVariables([&] { return pathVariable(path); });
-            if (m_disk->holdsOutsideChanges(target, path)) {
+            const QString elsewhere = m_disk->leadsElsewhere(target, path);
+            if (!elsewhere.isEmpty()) {
+                int answer = Answer::No;
+                p.step([&] {
+                    answer = m_context.services.messageBox(
+                        {QStringLiteral("'") + path +
+                             QStringLiteral("' is no longer the file this page was read from: ") +
+                             elsewhere +
+                             QStringLiteral(".\n\nSave the page into it? What it holds would "
+                                            "be lost."),
+                         QStringLiteral("Tollivane"), Buttons::YesNo, BoxIcon::Warning});
+                });
+                if (answer != Answer::Yes)
+                    return false;
+            } else if (m_disk->holdsOutsideChanges(target, path)) {
                 int answer = Answer::No;
                 p.step([&] {
                     answer = m_context.services.messageBox(
@@ -171,9 +220,31 @@ bool Documents::gSaveAsFile(frmEditor *target, const QString &path) {
                 if (answer != Answer::Yes)
                     return false;
             }
+            // Written over its own bytes, the page is kept whole in the recovery folder first:
+            // a kill or a crash part-way leaves a torn file and the page offered back whole.
+            bool begun = false;
+            bool whole = false;
+            const InPlaceWrite watch{[&] {
+                                         begun = true;
+                                         if (m_safetyCopy.keep)
+                                             m_safetyCopy.keep(target, path);
+                                     },
+                                     [&] {
+                                         whole = true;
+                                         if (m_safetyCopy.drop)
+                                             m_safetyCopy.drop(target);
+                                     }};
             // Ignore after a failed write goes on without marking the page saved: it is not.
-            if (!p.step([&] { writePageFile(path, target->format, target->fileLines()); }))
+            if (!p.step([&] {
+                    begun = whole = false;
+                    writePageFile(path, target->format, target->fileLines(), LastLineBreak::Written,
+                                  watch);
+                })) {
+                // Its file may hold part of it now: the page is the one whole copy.
+                if (begun && !whole)
+                    target->IsDirty = true;
                 return false;
+            }
             m_disk->track(target, path, FileStamp::withDigestOf(path));
             target->setCaption(path);
             target->IsDirty = false;

@@ -315,7 +315,7 @@ void PageEditor::loadText(const QString &text, std::optional<PageFormat::LineEnd
 }
 
 void PageEditor::loadText(const std::function<bool(QString &piece)> &next,
-                          std::optional<PageFormat::LineEnd> mainEnd) {
+                          std::optional<PageFormat::LineEnd> mainEnd, Undo undo) {
     // What setPlainText does, less its pass that sets one character format on the whole new
     // text (the text carries no formats) and with the text taken piece by piece, so that a
     // page read from a file is never held whole beside the document.
@@ -323,11 +323,20 @@ void PageEditor::loadText(const std::function<bool(QString &piece)> &next,
     bool changed = false;
     const auto watch =
         connect(doc, &QTextDocument::contentsChanged, this, [&changed] { changed = true; });
-    const bool undo = doc->isUndoRedoEnabled();
-    doc->setUndoRedoEnabled(false);
+    const bool undoOn = doc->isUndoRedoEnabled();
+    const bool oneStep = undo == Undo::OneStep && undoOn;
+    if (!oneStep)
+        doc->setUndoRedoEnabled(false);
     QTextCursor edit(doc);
     edit.beginEditBlock();
-    doc->clear();
+    if (oneStep) {
+        // Undo puts the old text back, its separators with their kinds, and the census hears
+        // of it as of any other edit.
+        edit.select(QTextCursor::Document);
+        edit.removeSelectedText();
+    } else {
+        doc->clear();
+    }
     m_breaks.reset();
     m_blockCount = 1;
     QTextCursor cursor(doc);
@@ -343,7 +352,7 @@ void PageEditor::loadText(const std::function<bool(QString &piece)> &next,
     m_blockCount = doc->blockCount();
     edit.endEditBlock();
     m_loading = false;
-    doc->setUndoRedoEnabled(undo);
+    doc->setUndoRedoEnabled(undoOn);
     disconnect(watch);
     if (!changed) // an empty text for an empty one: still a write of the text
         emit textChanged();

@@ -34,12 +34,15 @@ public:
     void SetFocus() override;
 
     // Replaces the whole text with the pieces that next() hands over, in order, as one change:
-    // one text-changed event, no undo step, the caret at the start. A piece must not end
-    // between the CR and the LF of one line break. With mainEnd (a page read from its file),
-    // each break that differs from mainEnd is remembered as it was, for saving; without it
-    // every break is the page's own.
+    // one text-changed event, the caret at the start. A piece must not end between the CR and
+    // the LF of one line break. With mainEnd (a page read from its file), each break that
+    // differs from mainEnd is remembered as it was, for saving; without it every break is the
+    // page's own. Undo forgets what was there before (a page opened), or brings it back in
+    // one step (a page read again).
+    enum class Undo { Forget, OneStep };
     void loadText(const std::function<bool(QString &piece)> &next,
-                  std::optional<PageFormat::LineEnd> mainEnd = std::nullopt);
+                  std::optional<PageFormat::LineEnd> mainEnd = std::nullopt,
+                  Undo undo = Undo::Forget);
     // The same with the text held whole.
     void loadText(const QString &text, std::optional<PageFormat::LineEnd> mainEnd);
     // Each line of the text without its line break, in order, with the break that ends it

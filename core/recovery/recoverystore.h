@@ -47,9 +47,12 @@ public:
     bool start();
     bool started() const { return m_lock != nullptr; }
     // Keeps a page under key (any number unique in the run); false when it could not be
-    // written (the previous version, if any, stays).
-    bool write(int key, const RecoveredPage &page, const LineSource &lines);
+    // written (the previous version, if any, stays). With synced, the copy is on the disk,
+    // and so is its name in the folder, before this returns.
+    bool write(int key, const RecoveredPage &page, const LineSource &lines, bool synced = false);
     void remove(int key);
+    // Why the last start() or write() failed.
+    QString errorString() const { return m_error; }
     // Removes this run's files and its place, and the folders that are left empty.
     void finish();
 
@@ -74,6 +77,7 @@ private:
     QString m_folder;
     QString m_root;
     QString m_run;
+    QString m_error;
     std::unique_ptr<QLockFile> m_lock;
     struct Ended {
         QString folder;

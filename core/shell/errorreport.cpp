@@ -12,7 +12,17 @@ QString lines(const QStringList &list) {
         text += line + CR;
     return text;
 }
+
 } // namespace
+
+QString cutField(const QString &field, qsizetype limit) {
+    if (limit < 0 || field.size() <= limit)
+        return field;
+    qsizetype at = limit;
+    if (at > 0 && field[at - 1].isHighSurrogate())
+        --at; // never between the halves of a pair
+    return field.left(at) + QStringLiteral("... (%L1 characters in all)").arg(field.size());
+}
 
 QString errorIntroduction() {
     return lines({
@@ -29,18 +39,20 @@ QString errorIntroduction() {
 }
 
 QString errorInformation(const QString &procedure, int number, const QString &description,
-                         const QString &lastSystemError, const QStringList &variables) {
+                         const QString &lastSystemError, const QStringList &variables,
+                         qsizetype fieldLimit) {
     QStringList list{
         QStringLiteral("Error Information::::"),
         QStringLiteral("   Procedure:   ") + procedure,
         QStringLiteral("   Number:   ") + QString::number(number),
-        QStringLiteral("   Description:   ") + description,
+        QStringLiteral("   Description:   ") + cutField(description, fieldLimit),
         QStringLiteral("   Last DLL Error:   ") + lastSystemError,
         QString(),
         QStringLiteral("Variables::::"),
     };
     for (qsizetype i = 0; i + 1 < variables.size(); i += 2)
-        list << QStringLiteral("   ") + variables[i] + QStringLiteral(":   ") + variables[i + 1];
+        list << QStringLiteral("   ") + cutField(variables[i], fieldLimit) +
+                    QStringLiteral(":   ") + cutField(variables[i + 1], fieldLimit);
     return lines(list);
 }
 
@@ -65,11 +77,15 @@ ReportAnswer giDisplayError(Services &services, const QString &procedure, int nu
 
     ReportAnswer result = ReportAnswer::Cancelled;
     if (number != Err::Cancel) {
-        const QString information =
-            errorInformation(procedure, number, description, lastSystemError, variables);
-        services.setClipboardText(information);
-        result = reportAnswerOf(services.messageBox(
-            {errorIntroduction() + information, source, Buttons::AbortRetryIgnore, BoxIcon::None}));
+        // A field of megabytes (a tag record's value, say) would keep the box from ever
+        // being laid out: the box shows the start of each field, the clipboard more of it.
+        services.setClipboardText(errorInformation(procedure, number, description, lastSystemError,
+                                                   variables, CopiedFieldLimit));
+        const QString shown = errorInformation(procedure, number, description, lastSystemError,
+                                               variables, ShownFieldLimit);
+        result = reportAnswerOf(
+            services.messageBox({errorIntroduction() + shown, source.left(ShownFieldLimit),
+                                 Buttons::AbortRetryIgnore, BoxIcon::None}));
     }
 
     services.setPointer(saved);

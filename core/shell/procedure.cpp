@@ -35,9 +35,10 @@ ReportAnswer Procedure::answer(const Failure &failure) {
     } else if (failure.number == Err::Cancel) {
         result = ReportAnswer::Cancelled;
     } else {
-        result = reportAnswerOf(m_services.messageBox(
-            {QString::number(failure.number) + QStringLiteral(": ") + failure.description, m_name,
-             Buttons::AbortRetryIgnore, BoxIcon::None}));
+        result = reportAnswerOf(
+            m_services.messageBox({QString::number(failure.number) + QStringLiteral(": ") +
+                                       cutField(failure.description, ShownFieldLimit),
+                                   m_name, Buttons::AbortRetryIgnore, BoxIcon::None}));
     }
 
     switch (result) {
@@ -61,6 +62,7 @@ void runHandler(Services &services, const QString &title, const std::function<vo
     try {
         body();
     } catch (const Failure &failure) {
-        services.messageBox({failure.description, title, Buttons::OKCancel, BoxIcon::None});
+        services.messageBox({cutField(failure.description, ShownFieldLimit), title,
+                             Buttons::OKCancel, BoxIcon::None});
     }
 }

@@ -74,8 +74,8 @@ public:
     // Ends the program at once: nothing is saved and no settings are written. Tests record it.
     virtual void endProgram() = 0;
 
-    // Abort in an error report: what the user chose to lose is not kept either (the recovery
-    // files of the run go), then the program ends at once.
+    // Abort in an error report: whatever must be kept first (the copies of the changed pages,
+    // offered again at the next start), then the program ends at once.
     void abortProgram() {
         if (m_atAbort)
             m_atAbort();

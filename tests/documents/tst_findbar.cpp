@@ -6,6 +6,7 @@
 #include "keyboard.h"
 #include "workspacefixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,8 @@ private slots:
     void replaceAllKeepsTheBreaksOfOtherLines();
     void findsAcrossThePiecesOfAVeryLongLine();
     void undoAndRedoFollowTheActiveEditor();
+    void aSlowExpressionKeepsNoOneWaiting();
+    void aSlowSearchFindsInTheEnd();
 
 private:
     // A new page holding text, the caret at its start, the keyboard in its editor.
@@ -286,6 +289,74 @@ void TestFindBar::undoAndRedoFollowTheActiveEditor() {
     }
     QVERIFY(!undo->isEnabled());
     QVERIFY(!redo->isEnabled());
+}
+
+namespace {
+// Lines on which (a+)+$ tries its ways until the expression library gives up: a good part of
+// a second each.
+QString slowLines(int count) {
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QStringLiteral("<p>") + QString(30, QLatin1Char('a')) + QStringLiteral("!</p>\r\n");
+    return text;
+}
+} // namespace
+
+// Minutes of trying on a page: the window goes on meanwhile, Escape stops the search and a new
+// pattern stops it too.
+void TestFindBar::aSlowExpressionKeepsNoOneWaiting() {
+    PageEditor *editor = page(slowLines(200));
+    trigger("mnuEFind");
+    auto *regex = bar<QCheckBox>("regularExpressionCheck");
+    QTest::mouseClick(regex, Qt::LeftButton, {}, QPoint(5, regex->height() / 2));
+    auto *findBar = documents().active()->findChild<FindBar *>();
+    findField()->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("(a+)+$"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(note(), QStringLiteral("Searching... (Esc stops)"));
+    QVERIFY(findBar->searching());
+    QCOMPARE(editor->SelText(), QString());
+    QTRY_COMPARE(status(), QStringLiteral("Counting..."));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(note(), QStringLiteral("Search stopped"));
+    QVERIFY(!findBar->searching());
+    QVERIFY(findField()->isVisible()); // the next Escape closes it
+    // The workers stop too, before their next line.
+    QTRY_COMPARE(BackgroundSearch::underWay(), 0);
+    QCOMPARE(editor->SelText(), QString());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(findBar->searching());
+    findField()->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("p>"));
+    QVERIFY(!findBar->searching());
+    QTRY_COMPARE(status(), QStringLiteral("400 matches"));
+    QTRY_COMPARE(BackgroundSearch::underWay(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!findField()->isVisible());
+    QCOMPARE(editor->Text(), slowLines(200));
+}
+
+// The answer of a search that went on on a worker is shown once it comes.
+void TestFindBar::aSlowSearchFindsInTheEnd() {
+    PageEditor *editor = page(slowLines(6) + QStringLiteral("<p>needle</p>"));
+    trigger("mnuEFind");
+    auto *regex = bar<QCheckBox>("regularExpressionCheck");
+    QTest::mouseClick(regex, Qt::LeftButton, {}, QPoint(5, regex->height() / 2));
+    findField()->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("(a+)+$|needle"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->SelText(), QStringLiteral("needle"), 60000);
+    QCOMPARE(note(), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Match 1 of 1"), 60000);
+
+    // Replace all too.
+    trigger("replaceAction");
+    replaceField()->setText(QStringLiteral("pin"));
+    click("replaceAllButton");
+    QTRY_COMPARE_WITH_TIMEOUT(note(), QStringLiteral("Replaced 1 match"), 60000);
+    QCOMPARE(editor->Text(), slowLines(6) + QStringLiteral("<p>pin</p>"));
 }
 
 QTEST_MAIN(TestFindBar)

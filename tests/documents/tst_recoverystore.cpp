@@ -47,6 +47,8 @@ void TestRecoveryStore::aPageComesBackAsItWas() {
     page.stamp.inode = 0xFFFF'FFFF'FFFFull; // too big for a JSON number
     page.stamp.modifiedNs = 1'700'000'000'123'456'789;
     page.stamp.digest = 0xFEDC'BA98'7654'3210ull;
+    page.stamp.owner = 4'000'000'000u;
+    page.stamp.leadsTo = QStringLiteral("/srv/www/a p\u00e1ge.html");
     using E = PageFormat::LineEnd;
     // Each line's own break, characters the editor keeps for itself, and a last line without
     // a break of its own.
@@ -64,6 +66,8 @@ void TestRecoveryStore::aPageComesBackAsItWas() {
     QCOMPARE(back->stamp.inode, page.stamp.inode);
     QCOMPARE(back->stamp.modifiedNs, page.stamp.modifiedNs);
     QCOMPARE(back->stamp.digest, page.stamp.digest);
+    QCOMPARE(back->stamp.owner, page.stamp.owner);
+    QCOMPARE(back->stamp.leadsTo, page.stamp.leadsTo);
     QVERIFY(back->kept.isValid());
     QVERIFY(qAbs(back->kept.secsTo(QDateTime::currentDateTimeUtc())) < 60);
 }
