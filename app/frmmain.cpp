@@ -22,6 +22,9 @@
 #include "documents/sourceview.h"
 #include "documents/viewcommands.h"
 #include "documents/workspace.h"
+#include "problems/checkingpage.h"
+#include "problems/problemcommands.h"
+#include "problems/problemspanel.h"
 #include "shell/commands.h"
 #include "tags/tagcommands.h"
 
@@ -68,6 +71,10 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
     });
     m_pageDialogs->preferencePages().add(QStringLiteral("Files"),
                                          [this] { return new FilesPage(m_context.options); });
+    auto *problems = new ProblemCommands(context, *m_workspace, *m_commands, *status, this);
+    addPanel(problems->panel(), Qt::BottomDockWidgetArea, m_commands->action("problemsAction"));
+    m_pageDialogs->preferencePages().add(QStringLiteral("Checking"),
+                                         [this] { return new CheckingPage(m_context.options); });
     LoadTheForm();
     restorePanels();
 }
