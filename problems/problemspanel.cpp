@@ -38,6 +38,12 @@ void ProblemModel::follow(DocumentCheck *check) {
         });
         connect(check->editor()->document(), &QTextDocument::contentsChange, m_placesMoved,
                 qOverload<>(&QTimer::start));
+        // Its window closed: no rows before the next window is followed.
+        connect(check, &QObject::destroyed, this, [this] {
+            beginResetModel();
+            m_check = nullptr;
+            endResetModel();
+        });
     }
     endResetModel();
 }

@@ -11,6 +11,7 @@
 #include "mainwindowfixture.h"
 #include "problems/documentcheck.h"
 #include "problems/problemmarks.h"
+#include "problems/problemspanel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -52,6 +54,7 @@ private slots:
     void anEditDuringACheckNeverMarksMovedLines();
     void f8WalksTheProblems();
     void aRowOfThePanelTakesTheCaretThere();
+    void aWindowGoneLeavesNoRows();
     void messagesAsToolTips();
     void colours_data();
     void colours();
@@ -387,6 +390,34 @@ void TestProblems::aRowOfThePanelTakesTheCaretThere() {
     QCOMPARE(label->text(), QStringLiteral("1 error, 2 warnings"));
     QTest::mouseClick(label, Qt::LeftButton);
     QTRY_VERIFY(panel->isVisible());
+}
+
+void TestProblems::aWindowGoneLeavesNoRows() {
+    // A window can go without the workspace naming another active one first (its page failed
+    // to read, the main window is taken down): the list must not keep its rows, nor a current
+    // one that Enter would still choose.
+    auto *window = new frmEditor(1);
+    window->txtEditor()->setPlainText(Head + QStringLiteral("<p><b>bold</p>\n") + Foot);
+    auto *check = new DocumentCheck(*window, CheckingOptions{});
+    check->takeResult(
+        {check->revision(), {{4, 4, 0, PageProblem::Severity::Warning, "missing </b>"}}});
+    ProblemModel model;
+    ProblemList view;
+    view.setModel(&model);
+    model.follow(check);
+    QCOMPARE(model.rowCount(), 1);
+    view.show();
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    view.setFocus();
+    view.setCurrentIndex(model.index(0, 0));
+    QTRY_COMPARE(QApplication::focusWidget(), &view);
+    QSignalSpy chosen(&view, &ProblemList::chosen);
+    delete window;
+    QCOMPARE(model.rowCount(), 0);
+    QVERIFY(!view.currentIndex().isValid());
+    press(Qt::Key_Return);
+    QCOMPARE(chosen.count(), 0);
 }
 
 void TestProblems::messagesAsToolTips() {
