@@ -50,6 +50,8 @@ private slots:
     void problemsOfAnOpenedPage_data();
     void problemsOfAnOpenedPage();
     void aPauseInTypingChecksAgain();
+    void aPageNeverSavedLooksForNoFiles();
+    void thePanelFollowsTheActivePage();
     void aResultForChangedTextIsDropped();
     void anEditDuringACheckNeverMarksMovedLines();
     void f8WalksTheProblems();
@@ -278,6 +280,59 @@ void TestProblems::aPauseInTypingChecksAgain() {
     waitForCheck(checkOf(window));
     QCOMPARE(underlined(editor), QStringList{QStringLiteral("4:4 <b>")});
     QCOMPARE(statusText(), QStringLiteral("0 errors, 1 warning"));
+}
+
+void TestProblems::aPageNeverSavedLooksForNoFiles() {
+    frmEditor *window = fileNew();
+    QVERIFY(window && window->IsNew);
+    PageEditor *editor = window->txtEditor();
+    editor->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), editor);
+    // Pasted in: where its picture would be is not known yet, its markup is.
+    editor->insertPlainText(Head + QStringLiteral("<p><img src=\"gone.png\" alt=\"\"><b>c</p>\n") +
+                            Foot);
+    QTRY_COMPARE(checkOf(window)->status(), DocumentCheck::Status::Checked);
+    waitForCheck(checkOf(window));
+    QCOMPARE(places(checkOf(window)), QStringList{QStringLiteral("4:31 <b>")});
+    QCOMPARE(statusText(), QStringLiteral("0 errors, 1 warning"));
+    // Saved in a folder without it: the picture is missing there.
+    m_ui->files << path(QStringLiteral("saved.html"));
+    trigger("mnuFSaveAs");
+    QVERIFY(!window->IsNew);
+    QTRY_COMPARE(places(checkOf(window)),
+                 (QStringList{QStringLiteral("4:14 gone.png"), QStringLiteral("4:31 <b>")}));
+    QCOMPARE(statusText(), QStringLiteral("1 error, 1 warning"));
+}
+
+void TestProblems::thePanelFollowsTheActivePage() {
+    frmEditor *first = open(QStringLiteral("<p>a</i></p>\n<p><b>c</p>\n"), "first.html");
+    frmEditor *second =
+        open(QStringLiteral("<p><img src=\"gone.png\" alt=\"\"></p>\n"), "second.html");
+    QVERIFY(first && second);
+    trigger("problemsAction");
+    trigger("mnuWTileVertically");
+    const struct {
+        frmEditor *window;
+        QStringList places; // the panel's rows, severity and line:column
+        const char *count;
+    } steps[] = {
+        {second, {"Error 4:14"}, "1 error, 0 warnings"},
+        {first, {"Warning 4:5", "Warning 5:4"}, "0 errors, 2 warnings"},
+        {second, {"Error 4:14"}, "1 error, 0 warnings"},
+    };
+    for (const auto &step : steps) {
+        // A click in the page's text makes its window the active one.
+        QTest::mouseClick(step.window->txtEditor()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_COMPARE(workspace().active(), step.window);
+        QStringList shown;
+        for (const QString &row : panelRows())
+            shown << row.section(QLatin1Char(' '), 0, 1);
+        QCOMPARE(shown, step.places);
+        QCOMPARE(statusText(), QLatin1String(step.count));
+    }
+    // The same page's problems, F8 in the window now active.
+    press(Qt::Key_F8);
+    QCOMPARE(caretPlace(second->txtEditor()), QStringLiteral("4:14"));
 }
 
 void TestProblems::aResultForChangedTextIsDropped() {
