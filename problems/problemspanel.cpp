@@ -28,7 +28,8 @@ void ProblemModel::follow(DocumentCheck *check) {
     beginResetModel();
     if (m_check) {
         m_check->disconnect(this);
-        m_check->editor()->document()->disconnect(this);
+        // Else every switch back to a page would add one more start per keystroke.
+        m_check->editor()->document()->disconnect(m_placesMoved);
     }
     m_check = check;
     if (check) {
