@@ -8,8 +8,10 @@
 #include "core/shell/appcontext.h"
 #include "core/shell/procedure.h"
 #include "core/shell/settings.h"
+#include "core/spell/dictionaries.h"
 #include "dialogs/keyspage.h"
 #include "dialogs/pagedialogs.h"
+#include "dialogs/writingpage.h"
 #include "documents/documentarea.h"
 #include "documents/documents.h"
 #include "documents/documentstatus.h"
@@ -20,6 +22,7 @@
 #include "documents/printcommands.h"
 #include "documents/session.h"
 #include "documents/sourceview.h"
+#include "documents/typingaids.h"
 #include "documents/viewcommands.h"
 #include "documents/workspace.h"
 #include "problems/checkingpage.h"
@@ -63,6 +66,7 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
     connect(status, &DocumentStatus::lineEndsClicked, encodings,
             &EncodingCommands::popupLineEndChoices);
     attachSourceView(*m_workspace);
+    attachTypingAids(*m_workspace, context.options);
     m_testPage = new TestPage(context, *m_documents, *m_commands, m_cmdTest, this);
     connectCommands();
     m_commands->restoreKeys(context.options);
@@ -71,6 +75,12 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
     });
     m_pageDialogs->preferencePages().add(QStringLiteral("Files"),
                                          [this] { return new FilesPage(m_context.options); });
+    m_pageDialogs->preferencePages().add(QStringLiteral("Writing"), [this] {
+        WritingPage::Dictionaries dictionaries;
+        for (const Dictionary &dictionary : installedDictionaries())
+            dictionaries.append({dictionary.code, dictionary.name});
+        return new WritingPage(m_context.options, dictionaries);
+    });
     auto *problems = new ProblemCommands(context, *m_workspace, *m_commands, *status, this);
     addPanel(problems->panel(), Qt::BottomDockWidgetArea, m_commands->action("problemsAction"));
     m_pageDialogs->preferencePages().add(QStringLiteral("Checking"),

@@ -4,6 +4,7 @@
 // Prints one line per measurement: the median of several runs, in milliseconds.
 #include "benchutil.h"
 #include "benchwindow.h"
+#include "core/html/typingoptions.h"
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
 #include "documents/pageeditor.h"
@@ -80,7 +81,8 @@ void placeCaret(PageEditor *editor, int position) {
 // reuses what the first freed), keystrokes at the end and in the middle, and then the processor
 // time of the window left alone for 5 s.
 void openAndType(Documents &documents, const QString &path, const char *name, int keyRuns,
-                 const char *openGoal, const char *keyGoal, bool memory) {
+                 const char *openGoal, const char *keyGoal, bool memory,
+                 Options *typingAids = nullptr) {
     QApplication::processEvents();
     bench::resetPeak();
     const long before = bench::statusKb("VmRSS:");
@@ -114,6 +116,15 @@ void openAndType(Documents &documents, const QString &path, const char *name, in
     placeCaret(editor,
                middle.blockNumber() > 0 ? middle.position() + middle.length() - 1 : length / 2);
     keystrokes(line("keystroke in the middle").constData(), editor, keyRuns, keyGoal);
+    if (typingAids) {
+        // The same with every typing aid off: what they cost a key that opens nothing.
+        TypingOptions off;
+        off.autoClose = off.completion = off.autoIndent = false;
+        off.write(*typingAids);
+        keystrokes(line("keystroke in the middle, typing aids off").constData(), editor, keyRuns,
+                   "for comparison");
+        TypingOptions().write(*typingAids);
+    }
 
     idle(line("idle processor time over 5 s").constData(), "none");
     window->IsDirty = false; // closed unsaved, no question
@@ -136,7 +147,8 @@ int main(int argc, char *argv[]) {
         QTemporaryDir dir;
         const QString multi = dir.filePath(QStringLiteral("page10m.html"));
         writeFile(multi, page(10 * 1024 * 1024));
-        openAndType(documents, multi, "10 MB page", 40, "under 250 ms", "under 2 ms", true);
+        openAndType(documents, multi, "10 MB page", 40, "under 250 ms", "under 2 ms", true,
+                    &run.context.options);
         // A minified page: 5 MB on one line.
         const QString single = dir.filePath(QStringLiteral("line5m.html"));
         writeFile(single,

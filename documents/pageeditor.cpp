@@ -588,4 +588,6 @@ void PageEditor::keyPressEvent(QKeyEvent *event) {
     if (m_breaks.anySoft(document()) && handleSoftBoundary(event))
         return;
     QPlainTextEdit::keyPressEvent(event);
+    if (event->isAccepted() && !isReadOnly())
+        emit keyTyped(event->key(), event->text());
 }

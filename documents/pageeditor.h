@@ -99,6 +99,9 @@ public:
     void setDropTest(std::function<bool(const QMimeData *)> test) { m_takesDrop = std::move(test); }
 
 signals:
+    // A key press the editor has handled (text typed, Backspace...), after its edit: where
+    // the typing aids look at what was just written.
+    void keyTyped(int key, const QString &text);
     void rightClicked(const QPoint &globalPos);
     void itemDropped(const QMimeData *data);
 

@@ -104,7 +104,7 @@ void TestMainWindow::typingMarksTheDocumentChanged() {
     start();
     frmEditor *doc = fileNew();
     QTest::keyClicks(doc->txtEditor(), QStringLiteral("<P>"));
-    QCOMPARE(doc->txtEditor()->Text(), QStringLiteral("<P>"));
+    QCOMPARE(doc->txtEditor()->Text(), QStringLiteral("<P></P>")); // its end tag put in for us
     QVERIFY(doc->IsDirty);
     // The title says so; the caption, the page's identity, does not change.
     QCOMPARE(doc->windowTitle(), QStringLiteral("Tollivane:1*"));
