@@ -60,15 +60,31 @@ QList<DocumentCheck::Problem> placed(const PageEditor &editor, const QList<PageP
             --at;
             length = 1;
         }
-        QTextCursor place(block);
-        place.setPosition(block.position() + at);
-        place.setPosition(block.position() + at + std::max(length, 0), QTextCursor::KeepAnchor);
-        problems.append({problem, place});
+        problems.append({problem, block, at, std::max(length, 0)});
     }
     return problems;
 }
 
 } // namespace
+
+DocumentCheck::Problem::Problem(const PageProblem &problem, const QTextBlock &block, int at,
+                                int length)
+    : problem(problem), m_line(block), m_at(at), m_length(length) {}
+
+const QTextCursor &DocumentCheck::Problem::place() const {
+    if (m_place.isNull()) {
+        // The line may have changed since it was placed (an edit out of view); the place stays
+        // on it.
+        const QTextBlock block = m_line.block();
+        const int blockEnd = block.position() + block.length() - 1;
+        const int start = std::min(m_line.position() + m_at, blockEnd);
+        const int end = std::min(start + m_length, blockEnd);
+        m_place = QTextCursor(block);
+        m_place.setPosition(start);
+        m_place.setPosition(std::max(start, end), QTextCursor::KeepAnchor);
+    }
+    return m_place;
+}
 
 CheckingOptions CheckingOptions::read(const Options &options) {
     CheckingOptions o;
@@ -119,8 +135,31 @@ QString DocumentCheck::folder() const {
     return m_window->IsNew ? QString() : QFileInfo(m_window->caption()).absolutePath();
 }
 
-void DocumentCheck::edited(int from, int /*removed*/, int added) {
+void DocumentCheck::Problem::edited(int from, int removed, int added) {
+    // A change at the line's very start moves the line's cursor itself.
+    const int at = from - m_line.position();
+    if (!m_place.isNull() || at < 0)
+        return;
+    // Each end goes where a cursor there would have gone.
+    auto move = [&](int end) {
+        return end < at ? end : (end < at + removed ? at : end - removed) + added;
+    };
+    const int start = move(m_at);
+    m_length = std::max(0, move(m_at + m_length) - start);
+    m_at = start;
+}
+
+void DocumentCheck::edited(int from, int removed, int added) {
     ++m_revision;
+    // The places not made yet on the line changed (the others move by themselves).
+    const int line = editor()->document()->findBlock(from).position();
+    for (QList<Problem> *problems : {&m_all, &m_shown}) {
+        auto it = std::partition_point(problems->begin(), problems->end(), [&](const Problem &p) {
+            return p.line().position() < line;
+        });
+        for (; it != problems->end() && it->line().position() <= from; ++it)
+            it->edited(from, removed, added);
+    }
     // Whatever runs now checks text that is gone.
     m_check->cancel();
     // The whole text replaced (a page read in, or read again): checked at once.

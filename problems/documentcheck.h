@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTextBlock>
 #include <QTextCursor>
 
 class frmEditor;
@@ -44,10 +45,28 @@ public:
     static constexpr int PauseMs = 500; // after the last keystroke
 
     struct Problem {
+        // at and length: what the mark covers in block, from at (length 0 where the line has
+        // nothing to cover).
+        Problem(const PageProblem &problem, const QTextBlock &block, int at, int length);
+
         PageProblem problem; // as found, in the lines of the text checked
-        // What the mark covers (empty where the line has nothing to cover), moving with the
-        // text; its start is where the caret goes.
-        QTextCursor place;
+        // What the mark covers, moving with the text; its start is where the caret goes. Made
+        // the first time it is asked for: a cursor put at a column lays its line out, which for
+        // thousands of problems placed at once would be most of what a check costs the window.
+        const QTextCursor &place() const;
+        int start() const { return place().selectionStart(); }
+        // At the start of the problem's line (the piece of it the problem is in), moving with
+        // the text: made without laying anything out, enough to say which line it is.
+        const QTextCursor &line() const { return m_line; }
+        // Text from from changed on the line, not yet made a place: the place stays on the
+        // characters it was about.
+        void edited(int from, int removed, int added);
+
+    private:
+        QTextCursor m_line;
+        int m_at;
+        int m_length;
+        mutable QTextCursor m_place;
     };
     // The problems shown, warnings left out when the options say so, in the order of their
     // places on the page.

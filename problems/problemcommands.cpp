@@ -104,7 +104,7 @@ bool ProblemCommands::goToNext(bool forward) {
         return false;
     const QList<DocumentCheck::Problem> &problems = m_active->problems();
     const int caret = m_active->editor()->textCursor().position();
-    auto start = [](const DocumentCheck::Problem &p) { return p.place.selectionStart(); };
+    auto start = [](const DocumentCheck::Problem &p) { return p.start(); };
     qsizetype row;
     if (forward) {
         row = std::partition_point(problems.begin(), problems.end(),
@@ -129,7 +129,7 @@ void ProblemCommands::goTo(int row, bool toPage) {
         return;
     PageEditor *editor = m_active->editor();
     QTextCursor caret = editor->textCursor();
-    caret.setPosition(m_active->problems()[row].place.selectionStart());
+    caret.setPosition(m_active->problems()[row].start());
     editor->setTextCursor(caret);
     // A place already in view stays where it is; one out of it comes to the middle.
     if (!editor->viewport()->rect().contains(editor->cursorRect()))

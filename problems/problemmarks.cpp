@@ -51,7 +51,8 @@ void ProblemMarks::refresh() {
             bottom.isValid() ? bottom.position() + bottom.length() : doc->characterCount();
         // The places stay in order as the text changes: each start moves as the text before it
         // does.
-        auto start = [](const DocumentCheck::Problem &p) { return p.place.selectionStart(); };
+        // By their lines: a place not made yet is not made for the search.
+        auto start = [](const DocumentCheck::Problem &p) { return p.line().position(); };
         const auto begin = std::partition_point(problems.begin(), problems.end(),
                                                 [&](const auto &p) { return start(p) < from; });
         const auto end = std::partition_point(begin, problems.end(),
@@ -64,11 +65,11 @@ void ProblemMarks::refresh() {
                                      ? colors.problemError
                                      : colors.problemWarning;
             QTextEdit::ExtraSelection underline;
-            underline.cursor = it->place;
+            underline.cursor = it->place();
             underline.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
             underline.format.setUnderlineColor(color);
             underlines.append(underline);
-            dots.append({it->place, color, it->problem.message});
+            dots.append({it->line(), color, it->problem.message});
         }
         // An error's dot is drawn over a warning's on the same line.
         std::stable_partition(dots.begin(), dots.end(),
@@ -83,7 +84,7 @@ QString ProblemMarks::toolTipAt(int position) const {
     const QList<DocumentCheck::Problem> &problems = m_check.problems();
     QStringList messages;
     for (qsizetype i = m_first; i < m_end && i < problems.size(); ++i) {
-        const QTextCursor &place = problems[i].place;
+        const QTextCursor &place = problems[i].place();
         // A mark covers its characters; the caret's place just after its last is not on it.
         if (place.selectionStart() <= position &&
             (position < place.selectionEnd() || position == place.selectionStart()))

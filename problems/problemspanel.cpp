@@ -73,7 +73,7 @@ QVariant ProblemModel::data(const QModelIndex &index, int role) const {
     case PlaceColumn:
         if (role == Qt::DisplayRole) {
             const PageEditor *editor = m_check->editor();
-            const int start = problem.place.selectionStart();
+            const int start = problem.start();
             return QStringLiteral("%1:%2")
                 .arg(editor->lineNumberOf(editor->document()->findBlock(start)))
                 .arg(editor->columnOf(start));

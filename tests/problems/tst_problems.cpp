@@ -55,6 +55,8 @@ private slots:
     void aResultForChangedTextIsDropped();
     void anEditDuringACheckNeverMarksMovedLines();
     void f8WalksTheProblems();
+    void aProblemOutOfViewFollowsEditsInItsLine_data();
+    void aProblemOutOfViewFollowsEditsInItsLine();
     void aRowOfThePanelTakesTheCaretThere();
     void aWindowGoneLeavesNoRows();
     void messagesAsToolTips();
@@ -148,11 +150,11 @@ QStringList TestProblems::places(DocumentCheck *check) {
     QStringList places;
     const PageEditor *editor = check->editor();
     for (const DocumentCheck::Problem &problem : check->problems()) {
-        const int start = problem.place.selectionStart();
+        const int start = problem.start();
         places << QStringLiteral("%1:%2 %3")
                       .arg(editor->lineNumberOf(editor->document()->findBlock(start)))
                       .arg(editor->columnOf(start))
-                      .arg(problem.place.selectedText());
+                      .arg(problem.place().selectedText());
     }
     return places;
 }
@@ -249,10 +251,10 @@ void TestProblems::problemsOfAnOpenedPage() {
     PageEditor *editor = window->txtEditor();
     const auto *margin = editor->findChild<LineNumberMargin *>();
     for (const DocumentCheck::Problem &problem : checkOf(window)->problems()) {
-        editor->setTextCursor(QTextCursor(problem.place.block()));
+        editor->setTextCursor(QTextCursor(problem.line().block()));
         editor->ensureCursorVisible();
         editor->viewport()->repaint();
-        const int top = qRound(editor->blockRect(problem.place.block()).top());
+        const int top = qRound(editor->blockRect(problem.line().block()).top());
         const QList<LineNumberMargin::Row> rows = margin->rows();
         QVERIFY(std::any_of(rows.begin(), rows.end(), [&](const LineNumberMargin::Row &row) {
             return row.top == top && row.mark.isValid();
@@ -417,6 +419,42 @@ void TestProblems::f8WalksTheProblems() {
     }
     // The list follows: its current row is the problem reached.
     QCOMPARE(list()->currentIndex().row(), 2);
+}
+
+void TestProblems::aProblemOutOfViewFollowsEditsInItsLine_data() {
+    QTest::addColumn<int>("column"); // where the edit is, on the problem's line
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<QString>("place"); // where F8 then finds the problem, and what is marked
+    // The line is "<p>text words</b></p>": the stray end tag from column 14.
+    QTest::newRow("typed before it") << 4 << 0 << QStringLiteral("more ") << "4006:19 </b>";
+    QTest::newRow("at the line's start") << 1 << 0 << QStringLiteral("  ") << "4006:16 </b>";
+    QTest::newRow("removed before it") << 4 << 5 << QString() << "4006:9 </b>";
+    QTest::newRow("typed after it") << 19 << 0 << QStringLiteral("x") << "4006:14 </b>";
+    QTest::newRow("in the tag") << 16 << 0 << QStringLiteral("x") << "4006:14 </xb>";
+}
+
+void TestProblems::aProblemOutOfViewFollowsEditsInItsLine() {
+    // Far below the lines shown: its place is not looked at until the user goes there.
+    QFETCH(int, column);
+    QFETCH(int, removed);
+    QFETCH(QString, added);
+    QFETCH(QString, place);
+    QString lines;
+    for (int i = 0; i < 4002; ++i)
+        lines += QStringLiteral("<p>Some words.</p>\n");
+    frmEditor *window = open(lines + QStringLiteral("<p>text words</b></p>\n"));
+    PageEditor *editor = window->txtEditor();
+    QCOMPARE(underlined(editor), QStringList());
+    // Changed as Replace All changes a line out of view.
+    QTextCursor edit(editor->document());
+    edit.setPosition(editor->positionOfLine(4006, column));
+    edit.setPosition(edit.position() + removed, QTextCursor::KeepAnchor);
+    edit.insertText(added);
+    QTRY_COMPARE(QApplication::focusWidget(), editor);
+    press(Qt::Key_F8);
+    QCOMPARE(caretPlace(editor) + QLatin1Char(' ') + underlined(editor).value(0).section(' ', 1),
+             place);
 }
 
 void TestProblems::aRowOfThePanelTakesTheCaretThere() {
