@@ -26,18 +26,19 @@ ProblemModel::ProblemModel(QObject *parent) : QAbstractTableModel(parent) {
 
 void ProblemModel::follow(DocumentCheck *check) {
     beginResetModel();
-    if (m_check) {
+    if (m_check)
         m_check->disconnect(this);
-        // Else every switch back to a page would add one more start per keystroke.
-        m_check->editor()->document()->disconnect(m_placesMoved);
-    }
+    // Else every switch back to a page would add one more start per keystroke.
+    if (m_document)
+        m_document->disconnect(m_placesMoved);
     m_check = check;
+    m_document = check ? check->editor()->document() : nullptr;
     if (check) {
         connect(check, &DocumentCheck::changed, this, [this] {
             beginResetModel();
             endResetModel();
         });
-        connect(check->editor()->document(), &QTextDocument::contentsChange, m_placesMoved,
+        connect(m_document, &QTextDocument::contentsChange, m_placesMoved,
                 qOverload<>(&QTimer::start));
         // Its window closed: no rows before the next window is followed.
         connect(check, &QObject::destroyed, this, [this] {

@@ -8,6 +8,7 @@
 
 class DocumentCheck;
 class frmEditor;
+class QTextDocument;
 class QTimer;
 class Workspace;
 
@@ -31,6 +32,9 @@ public:
 
 private:
     QPointer<DocumentCheck> m_check;
+    // Its page's text, held apart: a window being destroyed still has its check for a moment,
+    // but no longer its editor.
+    QPointer<QTextDocument> m_document;
     QTimer *m_placesMoved; // an edit moved the places: their lines are shown anew
 };
 
