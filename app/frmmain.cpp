@@ -28,6 +28,9 @@
 #include "documents/viewcommands.h"
 #include "documents/workspace.h"
 #include "find/findinfilespanel.h"
+#include "problems/checkingpage.h"
+#include "problems/problemcommands.h"
+#include "problems/problemspanel.h"
 #include "shell/commands.h"
 #include "spell/spelling.h"
 #include "tags/tagcommands.h"
@@ -87,6 +90,10 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
     });
     addPanel(new FindInFilesPanel(context, *m_documents, *m_commands, *m_filePanel, this),
              Qt::BottomDockWidgetArea, m_commands->action("findInFilesPanelAction"));
+    auto *problems = new ProblemCommands(context, *m_workspace, *m_commands, *status, this);
+    addPanel(problems->panel(), Qt::BottomDockWidgetArea, m_commands->action("problemsAction"));
+    m_pageDialogs->preferencePages().add(QStringLiteral("Checking"),
+                                         [this] { return new CheckingPage(m_context.options); });
     LoadTheForm();
     restorePanels();
 }

@@ -23,8 +23,9 @@ QLabel *panel(QStatusBar *bar, const char *name) {
 } // namespace
 
 DocumentStatus::DocumentStatus(Workspace &workspace, QStatusBar *bar, QObject *parent)
-    : QObject(parent), m_position(panel(bar, "positionLabel")),
-      m_encoding(panel(bar, "encodingLabel")), m_lineEnds(panel(bar, "lineEndsLabel")) {
+    : QObject(parent), m_problems(panel(bar, "problemsLabel")),
+      m_position(panel(bar, "positionLabel")), m_encoding(panel(bar, "encodingLabel")),
+      m_lineEnds(panel(bar, "lineEndsLabel")) {
     setObjectName(QStringLiteral("documentStatus"));
     for (QLabel *label : {m_encoding, m_lineEnds}) {
         label->installEventFilter(this);
@@ -32,6 +33,9 @@ DocumentStatus::DocumentStatus(Workspace &workspace, QStatusBar *bar, QObject *p
         label->setToolTip(label == m_encoding ? QStringLiteral("Reopen or save in another encoding")
                                               : QStringLiteral("Save with other line ends"));
     }
+    m_problems->setVisible(false);
+    m_problems->installEventFilter(this);
+    m_problems->setCursor(Qt::PointingHandCursor);
     connect(&workspace, &Workspace::activeChanged, this, &DocumentStatus::follow);
     connect(&workspace, &Workspace::notice, bar,
             [bar](const QString &text) { bar->showMessage(text, NoticeTime); });
@@ -63,6 +67,12 @@ void DocumentStatus::refresh() {
                             : lineEndName(m_active->format.lineEnd));
 }
 
+void DocumentStatus::setProblemSummary(const QString &text, const QString &toolTip) {
+    m_problems->setText(text);
+    m_problems->setToolTip(toolTip);
+    m_problems->setVisible(!text.isEmpty());
+}
+
 void DocumentStatus::showPosition() {
     const PageEditor *editor = m_active->txtEditor();
     const QTextCursor cursor = editor->textCursor();
@@ -79,6 +89,8 @@ bool DocumentStatus::eventFilter(QObject *watched, QEvent *event) {
             emit encodingClicked(at);
         else if (watched == m_lineEnds)
             emit lineEndsClicked(at);
+        else if (watched == m_problems)
+            emit problemsClicked();
     }
     return QObject::eventFilter(watched, event);
 }
