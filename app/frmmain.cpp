@@ -24,6 +24,9 @@
 #include "documents/workspace.h"
 #include "shell/commands.h"
 #include "tags/tagcommands.h"
+#ifdef TOLLIVANE_PREVIEW
+#include "preview/previewpanel.h"
+#endif
 
 #include <QAction>
 #include <QApplication>
@@ -68,6 +71,14 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
     });
     m_pageDialogs->preferencePages().add(QStringLiteral("Files"),
                                          [this] { return new FilesPage(m_context.options); });
+#ifdef TOLLIVANE_PREVIEW
+    addPanel(new PreviewPanel(context, *m_workspace, this), Qt::RightDockWidgetArea,
+             m_commands->action("previewAction"));
+#else
+    // Built without Qt WebEngine: no preview, and no entry or key for it.
+    m_commands->action("previewAction")->setVisible(false);
+    m_commands->action("previewAction")->setEnabled(false);
+#endif
     LoadTheForm();
     restorePanels();
 }

@@ -12,7 +12,7 @@ namespace {
 const QStringList SourceFolders = {QStringLiteral("core"),      QStringLiteral("shell"),
                                    QStringLiteral("documents"), QStringLiteral("tags"),
                                    QStringLiteral("dialogs"),   QStringLiteral("browser"),
-                                   QStringLiteral("app")};
+                                   QStringLiteral("preview"),   QStringLiteral("app")};
 
 struct Include {
     QString file;   // the including file, from the source root
