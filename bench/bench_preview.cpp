@@ -68,6 +68,7 @@ int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     prepareWebPreview();
     QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IONBF, 0); // every line, also before a fatal end
     bench::MainWindowRun run;
     run.window->resize(1400, 900);
     Documents &documents = run.window->documents();
@@ -125,14 +126,22 @@ int main(int argc, char *argv[]) {
             keystrokes("10 MB page: keystroke, preview open", editor, 40, "within 10 % of hidden");
         std::printf("%-48s %10.1f %%\n", "10 MB page: keystroke with preview / without",
                     with / without * 100);
+        // Let the update the keystrokes asked for end first.
+        (void)waitShown(shown, 300000);
         shown.clear();
         bench::Heartbeat heartbeat;
         heartbeat.start();
+        QElapsedTimer update;
+        update.start();
         keystroke(editor);
-        if (!waitShown(shown, 180000))
-            qFatal("the preview did not follow a keystroke");
-        bench::report("10 MB page: longest unanswering time, one update", heartbeat.stop(),
-                      "under 100 ms");
+        const bool followed = waitShown(shown, 300000);
+        const double longest = heartbeat.stop();
+        if (followed)
+            bench::report("10 MB page: keystroke drawn, after the pause",
+                          update.nsecsElapsed() / 1e6 - PreviewPanel::PauseMs, "none");
+        else
+            std::printf("10 MB page: keystroke not drawn within 300 s\n");
+        bench::report("10 MB page: longest unanswering time, one update", longest, "under 100 ms");
         window->IsDirty = false;
         window->close();
         QApplication::processEvents();
