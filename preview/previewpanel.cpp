@@ -64,13 +64,20 @@ WebReply fileReply(const QString &path) {
     return {type, file};
 }
 
+// The first time it is docked, wide enough to read a page beside the documents; after that the
+// size the user gave it is remembered with the window's layout.
+class PreviewStack : public QStackedWidget {
+public:
+    QSize sizeHint() const override { return {440, 360}; }
+};
+
 } // namespace
 
 PreviewPanel::PreviewPanel(AppContext &context, Workspace &workspace, QWidget *parent,
                            EngineLoader loader)
     : QDockWidget(QStringLiteral("Preview"), parent), m_context(context), m_workspace(workspace),
       m_loader(loader ? std::move(loader) : EngineLoader(loadWebPreview)),
-      m_stack(new QStackedWidget), m_message(new QLabel) {
+      m_stack(new PreviewStack), m_message(new QLabel) {
     setObjectName(QStringLiteral("previewPanel"));
     m_message->setObjectName(QStringLiteral("previewMessage"));
     m_message->setAlignment(Qt::AlignCenter);

@@ -129,6 +129,10 @@ void TestPreviewPanel::startUpLoadsNoWebEngine() {
     QVERIFY(!libraryLoaded("libQt6WebEngineCore"));
     showPreview();
     QVERIFY(libraryLoaded("libQt6WebEngineCore"));
+    // Docked beside the documents for the first time, wide enough to read the page.
+    QCOMPARE(m_window->dockWidgetArea(panel()), Qt::RightDockWidgetArea);
+    QVERIFY(!panel()->isFloating());
+    QVERIFY2(panel()->width() >= 400, qPrintable(QString::number(panel()->width())));
     QCOMPARE(evaluate(QStringLiteral("document.title")).toString(), QStringLiteral("first"));
 }
 
