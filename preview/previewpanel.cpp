@@ -13,12 +13,15 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeDatabase>
 #include <QStackedWidget>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <utility>
 
 namespace {
 
@@ -90,6 +93,9 @@ PreviewPanel::PreviewPanel(AppContext &context, Workspace &workspace, QWidget *p
     m_pause.setSingleShot(true);
     m_pause.setInterval(PauseMs);
     connect(&m_pause, &QTimer::timeout, this, &PreviewPanel::readPage);
+    m_readNext.setSingleShot(true);
+    m_readNext.setInterval(0);
+    connect(&m_readNext, &QTimer::timeout, this, &PreviewPanel::readSome);
     m_caretPause.setSingleShot(true);
     m_caretPause.setInterval(50);
     connect(&m_caretPause, &QTimer::timeout, this, &PreviewPanel::followCaret);
@@ -170,6 +176,7 @@ void PreviewPanel::follow(frmEditor *window) {
     m_windowConnections.clear();
     m_window = window;
     m_pause.stop();
+    stopReading();
     m_caretLine = -1;
     m_stale = true;
     ++m_revision; // what was on its way belongs to the other page
@@ -184,6 +191,12 @@ void PreviewPanel::follow(frmEditor *window) {
     PageEditor *editor = window->txtEditor();
     m_windowConnections
         << connect(editor, &QPlainTextEdit::textChanged, this, &PreviewPanel::textChanged)
+        // A page being taken a part at a time is taken again from its start after the pause.
+        << connect(editor->document(), &QTextDocument::contentsChange, this,
+                   [this](int, int removed, int added) {
+                       if (removed > 0 || added > 0)
+                           stopReading();
+                   })
         << connect(editor, &QPlainTextEdit::cursorPositionChanged, this,
                    [this] {
                        if (m_view && isVisible())
@@ -203,26 +216,54 @@ void PreviewPanel::textChanged() {
 
 void PreviewPanel::readPage() {
     m_pause.stop();
+    stopReading();
     if (!m_view || !m_window)
         return;
     m_stale = false;
-    // The text as saving would write it, taken here (the editor lives in this thread) and
-    // encoded and read for its elements on the worker.
-    QString text;
-    text.reserve(m_window->txtEditor()->document()->characterCount() + 16);
-    m_window->lines()([&text](QStringView line, PageFormat::LineEnd end) {
-        text += line;
-        text += breakText(end);
-    });
+    // Room for every character and a CR LF a line: growing a long page's text as it is taken
+    // would copy it all again.
+    const QTextDocument *document = m_window->txtEditor()->document();
+    m_readText.reserve(document->characterCount() + document->blockCount() + 16);
+    m_readFrom = m_window->txtEditor()->document()->begin();
+    readSome();
+}
+
+void PreviewPanel::readSome() {
+    if (!m_window || !m_readFrom.isValid())
+        return;
+    // The text as saving would write it, taken in this thread (the editor's) a few
+    // milliseconds at a time, so that taking a long page never holds up typing; it is encoded
+    // and read for its elements on the worker.
+    PageEditor *editor = m_window->txtEditor();
+    const PageFormat::LineEnd mainEnd = m_window->format.lineEnd;
+    const auto take = [this](QStringView line, PageFormat::LineEnd end) {
+        m_readText += line;
+        m_readText += breakText(end);
+    };
+    QElapsedTimer spent;
+    spent.start();
+    do
+        m_readFrom = editor->forEachLineFrom(m_readFrom, 1000, mainEnd, take);
+    while (m_readFrom.isValid() && spent.elapsed() < ReadSliceMs);
+    if (m_readFrom.isValid()) {
+        m_readNext.start();
+        return;
+    }
     const int revision = ++m_revision;
     const PageFormat format = m_window->format;
     const QString path = pathOf(*m_window);
-    m_pool.start([this, revision, path, format, text = std::move(text)] {
+    m_pool.start([this, revision, path, format, text = std::exchange(m_readText, QString())] {
         auto snapshot = std::make_shared<const PageSnapshot>(makePageSnapshot(text, format));
         QMetaObject::invokeMethod(
             this, [this, revision, path, snapshot] { snapshotReady(revision, path, snapshot); },
             Qt::QueuedConnection);
     });
+}
+
+void PreviewPanel::stopReading() {
+    m_readNext.stop();
+    m_readFrom = QTextBlock();
+    m_readText = QString();
 }
 
 void PreviewPanel::snapshotReady(int revision, const QString &path,

@@ -3,6 +3,7 @@
 
 #include <QDockWidget>
 #include <QPointer>
+#include <QTextBlock>
 #include <QThreadPool>
 #include <QTimer>
 #include <QVariant>
@@ -53,6 +54,8 @@ private:
     void follow(frmEditor *window);
     void textChanged();
     void readPage();
+    void readSome();
+    void stopReading();
     void snapshotReady(int revision, const QString &path,
                        const std::shared_ptr<const PageSnapshot> &snapshot);
     void loaded(bool ok);
@@ -74,6 +77,13 @@ private:
     QTimer m_pause;      // typing paused: read the page again
     QTimer m_caretPause; // the caret rests: follow it
     bool m_stale = true; // the page changed while the panel was hidden
+
+    // The page's text taken so far, and the block the next part starts at (invalid: none is
+    // being taken).
+    static constexpr int ReadSliceMs = 8;
+    QString m_readText;
+    QTextBlock m_readFrom;
+    QTimer m_readNext;
 
     QThreadPool m_pool; // reads pages off the UI thread, one at a time
     int m_revision = 0;
