@@ -177,6 +177,7 @@ void PreviewPanel::follow(frmEditor *window) {
     m_window = window;
     m_pause.stop();
     stopReading();
+    m_encoding = false;
     m_caretLine = -1;
     m_stale = true;
     ++m_revision; // what was on its way belongs to the other page
@@ -252,6 +253,7 @@ void PreviewPanel::readSome() {
     const int revision = ++m_revision;
     const PageFormat format = m_window->format;
     const QString path = pathOf(*m_window);
+    m_encoding = true;
     m_pool.start([this, revision, path, format, text = std::exchange(m_readText, QString())] {
         auto snapshot = std::make_shared<const PageSnapshot>(makePageSnapshot(text, format));
         QMetaObject::invokeMethod(
@@ -270,6 +272,7 @@ void PreviewPanel::snapshotReady(int revision, const QString &path,
                                  const std::shared_ptr<const PageSnapshot> &snapshot) {
     if (revision != m_revision || !m_view)
         return; // a newer text is on its way, or the page is another
+    m_encoding = false;
     m_freshPage = m_freshPage || path != m_pagePath;
     m_snapshot = snapshot;
     m_pagePath = path;
@@ -302,7 +305,9 @@ void PreviewPanel::loaded(bool ok) {
         return;
     }
     m_stack->setCurrentWidget(m_view->widget());
-    emit pageShown();
+    // Only of the newest text: one that changed meanwhile is drawn by a load of its own.
+    if (!m_stale && !m_readFrom.isValid() && !m_encoding)
+        emit pageShown();
     if (m_freshPage) {
         m_freshPage = false;
         m_caretLine = -1;

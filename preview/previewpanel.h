@@ -87,6 +87,7 @@ private:
 
     QThreadPool m_pool; // reads pages off the UI thread, one at a time
     int m_revision = 0;
+    bool m_encoding = false;  // the newest text is on the worker
     bool m_loading = false;   // the view is loading the page
     bool m_loadAgain = false; // and a newer text came meanwhile
     std::shared_ptr<const PageSnapshot> m_snapshot;

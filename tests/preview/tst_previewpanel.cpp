@@ -56,6 +56,7 @@ private slots:
     void showsThePage_data();
     void showsThePage();
     void typingKeepsTheScrollPosition();
+    void typingWhileALongPageIsTakenShowsTheNewest();
     void followsTheCaret_data();
     void followsTheCaret();
     void followsTheActiveWindow();
@@ -243,6 +244,30 @@ void TestPreviewPanel::typingKeepsTheScrollPosition() {
                  .toString(),
              QStringLiteral("typed\n")); // as the browser reads a line break
     QCOMPARE(evaluate(QStringLiteral("window.scrollY")).toInt(), 4321);
+}
+
+void TestPreviewPanel::typingWhileALongPageIsTakenShowsTheNewest() {
+    // Long enough that the preview takes its text over many turns of the event loop.
+    PageEditor *editor = newPage(tallPage(20000));
+    showPreview();
+    press(Qt::Key_Down);
+    // Each key a little later after the pause than the one before, so that keys land before,
+    // while and after the text is taken.
+    const QString typed = QStringLiteral("abcdefgh");
+    for (int i = 0; i + 1 < typed.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), typed[i].toLatin1());
+        QTest::qWait(PreviewPanel::PauseMs + 40 * i);
+    }
+    QSignalSpy shown(panel(), &PreviewPanel::pageShown);
+    QTest::keyClick(QApplication::focusWidget(), typed.back().toLatin1());
+    shown.clear(); // what was drawn before the last key
+    QVERIFY(editor->textCursor().block().text().startsWith(typed));
+    QVERIFY(waitShown(shown));
+    QCOMPARE(evaluate(QStringLiteral("document.getElementById('p1').previousSibling.textContent"))
+                 .toString()
+                 .trimmed(),
+             typed);
+    QCOMPARE(evaluate(QStringLiteral("document.body.childElementCount")).toInt(), 20000);
 }
 
 void TestPreviewPanel::followsTheCaret_data() {
