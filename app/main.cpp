@@ -7,9 +7,6 @@
 #include "core/shell/appcontext.h"
 #include "documents/documents.h"
 #include "documents/session.h"
-#ifdef TOLLIVANE_PREVIEW
-#include "preview/previewengine.h"
-#endif
 
 #include "core/shell/commandline.h"
 
@@ -47,9 +44,6 @@ int main(int argc, char *argv[]) {
         return 0;
     }
     int toolkitArgc = 1;
-#ifdef TOLLIVANE_PREVIEW
-    prepareWebPreview();
-#endif
     QApplication app(toolkitArgc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tollivane"));
     QApplication::setApplicationName(QStringLiteral("Tollivane"));

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QOpenGLContext>
 #include <QPluginLoader>
 #include <cerrno>
 #include <sched.h>
@@ -20,6 +21,10 @@
 #endif
 
 Q_LOGGING_CATEGORY(lcPreview, "tollivane.preview", QtWarningMsg)
+
+// Qt's own, public in its ABI but declared in a private header.
+Q_GUI_EXPORT QOpenGLContext *qt_gl_global_share_context();
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
 
 namespace {
 
@@ -47,12 +52,21 @@ bool userNamespacesWork() {
 
 } // namespace
 
-void prepareWebPreview() {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-}
-
 QString readyChromium() {
     static const QString why = [] {
+        // Qt WebEngine draws with OpenGL contexts shared with one of the application's, and
+        // ends the program without it. Qt makes that context with the application when asked
+        // before it (Qt::AA_ShareOpenGLContexts), at every start, preview or not: 0.6 s with
+        // Mesa's software OpenGL. It is made here instead, when the preview first starts, before
+        // anything draws with OpenGL; where it cannot be made, Chromium draws in software.
+        if (!qt_gl_global_share_context()) {
+            auto *context = new QOpenGLContext(QCoreApplication::instance());
+            context->setFormat(QSurfaceFormat::defaultFormat());
+            if (!context->create())
+                qCInfo(lcPreview) << "no OpenGL: Chromium draws in software";
+            qt_gl_set_global_share_context(context);
+            QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        }
         if (sandboxTurnedOff())
             return QString();
         if (geteuid() == 0) {

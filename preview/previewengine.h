@@ -10,15 +10,11 @@ class WebPreviewFactory;
 // "tollivane.preview": where the drawing part was loaded from and how Chromium was started.
 Q_DECLARE_LOGGING_CATEGORY(lcPreview)
 
-// Before the application object exists: Qt WebEngine draws with OpenGL contexts shared with
-// the application's, which must be asked for first. Loads nothing of Qt WebEngine.
-void prepareWebPreview();
-
-// Whether Chromium can start here, readying it where it needs it; empty when it can, else why
-// not, in words for the user. Chromium refuses to run as root with its sandbox on (and ends
-// the whole program), so for root alone the sandbox is turned off; for anyone else the
-// sandbox needs user namespaces, and where the system refuses them the preview says so
-// instead of starting.
+// Whether Chromium can start here, readying it where it needs it (the OpenGL context Qt WebEngine
+// shares, the sandbox); empty when it can, else why not, in words for the user. Chromium refuses to
+// run as root with its sandbox on (and ends the whole program), so for root alone the sandbox is
+// turned off; for anyone else the sandbox needs user namespaces, and where the system refuses them
+// the preview says so instead of starting.
 QString readyChromium();
 
 // The folders the drawing part is looked for in, in order: the program's own (the build tree),

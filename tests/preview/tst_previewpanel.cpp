@@ -44,10 +44,6 @@ QString tallPage(int paragraphs) {
 
 class TestPreviewPanel : public MainWindowFixture {
     Q_OBJECT
-public:
-    // As the program does before its application object exists.
-    static void initMain() { prepareWebPreview(); }
-
 private slots:
     void init();
     void cleanup() { tearDown(); }
