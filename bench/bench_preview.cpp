@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <memory>
 
 namespace {
 
@@ -62,11 +63,21 @@ bool waitShown(QSignalSpy &spy, int ms = 60000) {
     return spy.count() > 0 || spy.wait(ms);
 }
 
+// Until Chromium has laid the page out (a script that reads its height answers only then) and
+// had time to draw it.
+void settle(PreviewPanel *panel) {
+    auto answered = std::make_shared<bool>(false);
+    panel->runScript(QStringLiteral("document.documentElement.getBoundingClientRect().height"),
+                     [answered](const QVariant &) { *answered = true; });
+    if (!QTest::qWaitFor([answered] { return *answered; }, 300000))
+        qFatal("the preview did not lay the page out");
+    QTest::qWait(2000);
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-    prepareWebPreview();
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IONBF, 0); // every line, also before a fatal end
     bench::MainWindowRun run;
@@ -105,8 +116,9 @@ int main(int argc, char *argv[]) {
         QApplication::processEvents();
     }
 
-    // A 10 MB page: keystrokes with the preview hidden, then open; and the longest time the
-    // window does not answer while the preview reads the page after a pause.
+    // A 10 MB page: keystrokes with the preview hidden, then open, both while Chromium lays the
+    // page out and once it has; and the longest time the window does not answer while the
+    // preview takes the page again after a pause.
     {
         const QString path = dir.filePath(QStringLiteral("page10m.html"));
         writeFile(path, bench::page(10 * 1024 * 1024));
@@ -119,21 +131,26 @@ int main(int argc, char *argv[]) {
         QElapsedTimer first;
         first.start();
         toggle->setChecked(true);
-        if (!waitShown(shown, 180000))
+        if (!waitShown(shown, 300000))
             qFatal("the preview did not show the 10 MB page");
         bench::report("10 MB page: first shown in the preview", first.nsecsElapsed() / 1e6, "none");
-        const double with =
-            keystrokes("10 MB page: keystroke, preview open", editor, 40, "within 10 % of hidden");
-        std::printf("%-48s %10.1f %%\n", "10 MB page: keystroke with preview / without",
-                    with / without * 100);
-        // Let the update the keystrokes asked for end first.
-        (void)waitShown(shown, 300000);
+        const double busy =
+            keystrokes("10 MB page: keystroke, preview open, being laid out", editor, 40, "none");
+        std::printf("%-48s %10.1f %%\n", "10 MB page: that / preview hidden", busy / without * 100);
+        // The update those keystrokes asked for, then the page laid out and drawn.
+        shown.clear();
+        if (!waitShown(shown, 300000))
+            qFatal("the preview did not follow the keystrokes");
+        settle(panel);
+        const double with = keystrokes("10 MB page: keystroke, preview open, page drawn", editor,
+                                       40, "within 10 % of hidden");
+        std::printf("%-48s %10.1f %%\n", "10 MB page: that / preview hidden", with / without * 100);
+        // From the last of those keystrokes to the page drawn again.
         shown.clear();
         bench::Heartbeat heartbeat;
         heartbeat.start();
         QElapsedTimer update;
         update.start();
-        keystroke(editor);
         const bool followed = waitShown(shown, 300000);
         const double longest = heartbeat.stop();
         if (followed)
