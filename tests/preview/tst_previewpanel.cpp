@@ -290,14 +290,16 @@ void TestPreviewPanel::followsTheCaret() {
     QSignalSpy followed(panel(), &PreviewPanel::caretFollowed);
     for (int i = 0; i < downs; ++i)
         press(Qt::Key_Down);
-    QTRY_VERIFY_WITH_TIMEOUT(!followed.isEmpty(), 20000);
-    QVERIFY(followed.last().at(0).toBool());
     const QString inView =
         QStringLiteral(
             "(function() { var r = document.getElementById('%1').getBoundingClientRect();"
             " return r.top >= 0 && r.top < window.innerHeight; })()")
             .arg(element);
-    QCOMPARE(evaluate(inView).toBool(), true);
+    // A busy machine may let the caret rest on a line on its way too: the preview follows
+    // that one first.
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(inView).toBool(), true, 20000);
+    QVERIFY(!followed.isEmpty());
+    QVERIFY(followed.last().at(0).toBool());
     QVERIFY(evaluate(QStringLiteral("window.scrollY")).toInt() > 0);
     QCOMPARE(editor->toPlainText(), before);
     QCOMPARE(editor->document()->availableUndoSteps(), undoSteps);
