@@ -34,6 +34,9 @@
 #include "shell/commands.h"
 #include "spell/spelling.h"
 #include "tags/tagcommands.h"
+#ifdef TOLLIVANE_PREVIEW
+#include "preview/previewpanel.h"
+#endif
 
 #include <QAction>
 #include <QApplication>
@@ -94,6 +97,14 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
     addPanel(problems->panel(), Qt::BottomDockWidgetArea, m_commands->action("problemsAction"));
     m_pageDialogs->preferencePages().add(QStringLiteral("Checking"),
                                          [this] { return new CheckingPage(m_context.options); });
+#ifdef TOLLIVANE_PREVIEW
+    addPanel(new PreviewPanel(context, *m_workspace, this), Qt::RightDockWidgetArea,
+             m_commands->action("previewAction"));
+#else
+    // Built without Qt WebEngine: no preview, and no entry or key for it.
+    m_commands->action("previewAction")->setVisible(false);
+    m_commands->action("previewAction")->setEnabled(false);
+#endif
     LoadTheForm();
     restorePanels();
 }

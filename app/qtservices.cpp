@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
@@ -184,6 +185,10 @@ QString QtServices::clipboardText() {
 
 bool QtServices::startProgram(const QString &program, const QStringList &arguments) {
     return QProcess::startDetached(program, arguments);
+}
+
+bool QtServices::openUrl(const QUrl &url) {
+    return QDesktopServices::openUrl(url);
 }
 
 void QtServices::endProgram() {

@@ -18,5 +18,6 @@ public:
     void setClipboardText(const QString &text) override;
     QString clipboardText() override;
     bool startProgram(const QString &program, const QStringList &arguments) override;
+    bool openUrl(const QUrl &url) override;
     [[noreturn]] void endProgram() override;
 };

@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QWheelEvent>
+#include <limits>
 
 namespace {
 const QChar ParagraphSeparator(0x2029);
@@ -361,9 +362,15 @@ void PageEditor::loadText(const std::function<bool(QString &piece)> &next,
 }
 
 void PageEditor::forEachLine(PageFormat::LineEnd mainEnd, const LineSink &take) const {
-    const QTextDocument *doc = document();
+    QTextBlock block = document()->begin();
+    while (block.isValid())
+        block = forEachLineFrom(block, std::numeric_limits<int>::max(), mainEnd, take);
+}
+
+QTextBlock PageEditor::forEachLineFrom(QTextBlock block, int blocks, PageFormat::LineEnd mainEnd,
+                                       const LineSink &take) const {
     QString line; // the pieces of a very long line, joined
-    for (QTextBlock block = doc->begin(); block.isValid();) {
+    for (int read = 1; block.isValid(); ++read) {
         const QTextBlock next = block.next();
         const bool goesOn = next.isValid() && isContinuation(next);
         if (goesOn || !line.isEmpty()) {
@@ -378,7 +385,10 @@ void PageEditor::forEachLine(PageFormat::LineEnd mainEnd, const LineSink &take) 
         take(line.isEmpty() ? Breaks::textOf(block) : line, end);
         line.clear();
         block = next;
+        if (read >= blocks)
+            break;
     }
+    return block;
 }
 
 void PageEditor::insertText(QTextCursor &cursor, QStringView text) const {

@@ -49,6 +49,12 @@ public:
     // (mainEnd, the page's own style, for the last line and every line without one of its
     // own): Text without building it whole.
     void forEachLine(PageFormat::LineEnd mainEnd, const LineSink &take) const;
+    // The same a part at a time, so that a long page is read between other events: the lines
+    // from the one that starts at block, stopping after the first that ends at least blocks
+    // blocks on; returns the block the next part starts at, invalid after the last line. The
+    // text must not change between the parts.
+    QTextBlock forEachLineFrom(QTextBlock block, int blocks, PageFormat::LineEnd mainEnd,
+                               const LineSink &take) const;
     // Whether some line ends otherwise than the page's own style.
     bool hasMixedLineEnds() const { return m_breaks.anyExceptions(document()); }
     // Makes every line break the page's own style, as one edit (one undo step); whether any

@@ -10,11 +10,11 @@
 #include <QTest>
 
 namespace {
-const QStringList SourceFolders = {QStringLiteral("core"),      QStringLiteral("shell"),
-                                   QStringLiteral("documents"), QStringLiteral("spell"),
-                                   QStringLiteral("tags"),      QStringLiteral("dialogs"),
-                                   QStringLiteral("browser"),   QStringLiteral("find"),
-                                   QStringLiteral("problems"),  QStringLiteral("app")};
+const QStringList SourceFolders = {
+    QStringLiteral("core"),    QStringLiteral("shell"), QStringLiteral("documents"),
+    QStringLiteral("spell"),   QStringLiteral("tags"),  QStringLiteral("dialogs"),
+    QStringLiteral("browser"), QStringLiteral("find"),  QStringLiteral("problems"),
+    QStringLiteral("preview"), QStringLiteral("app")};
 
 struct Include {
     QString file;   // the including file, from the source root

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <functional>
 #include <optional>
 
@@ -70,6 +71,9 @@ public:
     // Starts program with arguments, each passed as it stands (no shell), without waiting for
     // it; false when it could not be started.
     virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
+    // Opens url in the program the desktop chooses for it (the default web browser for a web
+    // page); false when none could be started.
+    virtual bool openUrl(const QUrl &url) = 0;
 
     // Ends the program at once: nothing is saved and no settings are written. Tests record it.
     virtual void endProgram() = 0;

@@ -36,6 +36,7 @@ scratch() {
 expected_files() {
     {
         echo bin/tollivane
+        [ -z "${PREVIEW_PLUGIN:-}" ] || echo "$PREVIEW_PLUGIN"
         echo share/tollivane/TVLK1
         (cd "$source/data" && find AniGifs -type f) | sed 's|^|share/tollivane/|'
         echo "share/applications/$app_id.desktop"
@@ -192,7 +193,10 @@ deb)
     package=${packages[0]}
     dpkg-deb --info "$package"
     depends=$(dpkg-deb --field "$package" Depends)
-    for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libtidy5deb1; do
+    libraries=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libtidy5deb1)
+    # The preview's plugin brings Qt WebEngine's libraries in.
+    [ -z "${PREVIEW_PLUGIN:-}" ] || libraries+=(libqt6webenginecore6 libqt6webenginewidgets6)
+    for library in "${libraries[@]}"; do
         grep -qE "(^|, )$library( |,|$)" <<<"$depends" ||
             fail "the package does not depend on $library: $depends"
     done

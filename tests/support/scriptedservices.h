@@ -29,6 +29,7 @@ public:
     };
     QList<Started> started;  // programs started, in order
     bool startFails = false; // every start fails while set
+    QList<QUrl> opened;      // addresses given to the desktop, in order
     QList<Shown> shown;
     QList<FileRequest> fileRequests;
     QStringList unexpected;
@@ -52,6 +53,10 @@ public:
     void setClipboardText(const QString &text) override;
     QString clipboardText() override { return clipboard; }
     bool startProgram(const QString &program, const QStringList &arguments) override;
+    bool openUrl(const QUrl &url) override {
+        opened.append(url);
+        return true;
+    }
     void endProgram() override { ended = true; }
 
     // Titles of the message boxes shown so far.
