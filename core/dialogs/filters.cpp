@@ -1,25 +1,29 @@
 #include "core/dialogs/filters.h"
 
+#include <QCoreApplication>
+
 QString imageFilter() {
     const QString web = QStringLiteral("*.png;*.jpg;*.jpeg;*.gif;*.svg;*.webp");
-    return QStringLiteral("Image Files (*.gif;*.jpg)|*.gif;*.jpg") + QLatin1Char('|') +
-           QStringLiteral("All Files (*.*)|*.*") + QStringLiteral("|Web Images (") + web +
+    return QCoreApplication::translate("FileFilters", "Image Files (*.gif;*.jpg)|*.gif;*.jpg") +
+           QLatin1Char('|') + QCoreApplication::translate("FileFilters", "All Files (*.*)|*.*") +
+           QCoreApplication::translate("FileFilters", "|Web Images (") + web +
            QStringLiteral(")|") + web;
 }
 
 QString browserFilter() {
-    return QStringLiteral("Application (*.exe)|*");
+    return QCoreApplication::translate("FileFilters", "Application (*.exe)|*");
 }
 
 QString backgroundFilter(const QStringList &readableSuffixes) {
-    QString filter = QStringLiteral("Bitmap (*.bmp)|*.bmp");
+    QString filter = QCoreApplication::translate("FileFilters", "Bitmap (*.bmp)|*.bmp");
     QStringList globs;
     for (const QString &suffix : readableSuffixes)
         globs << QStringLiteral("*.") + suffix.toLower();
     globs.removeDuplicates();
     if (!globs.isEmpty()) {
         const QString patterns = globs.join(QLatin1Char(';'));
-        filter += QStringLiteral("|Pictures (") + patterns + QStringLiteral(")|") + patterns;
+        filter += QCoreApplication::translate("FileFilters", "|Pictures (") + patterns +
+                  QStringLiteral(")|") + patterns;
     }
     return filter;
 }

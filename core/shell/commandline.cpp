@@ -2,6 +2,8 @@
 
 #include "core/shell/version.h"
 
+#include <QCoreApplication>
+
 CommandLine parseCommandLine(const QStringList &arguments) {
     CommandLine line;
     bool optionsEnded = false;
@@ -24,7 +26,8 @@ CommandLine parseCommandLine(const QStringList &arguments) {
 }
 
 QString helpText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CommandLine",
         "Usage: tollivane [--help | --version] [--] [FILE...]\n"
         "       tollivane --check [--] FILE...\n"
         "An editor for hand-written HTML pages. Each FILE opens in a document window.\n"

@@ -2,6 +2,8 @@
 
 #include "core/shell/services.h"
 
+#include <QCoreApplication>
+
 namespace {
 const QChar CR = QLatin1Char('\r');
 
@@ -15,12 +17,17 @@ QString lines(const QStringList &list) {
 
 QString errorIntroduction() {
     return lines({
-        QStringLiteral("Oops... you should not have done that. (*grin*). "),
-        QStringLiteral("You have found a bug (What we in the programming field like to "),
-        QStringLiteral(
+        QCoreApplication::translate("ErrorReport",
+                                    "Oops... you should not have done that. (*grin*). "),
+        QCoreApplication::translate(
+            "ErrorReport", "You have found a bug (What we in the programming field like to "),
+        QCoreApplication::translate(
+            "ErrorReport",
             "call 'features'.)  Please paste (ctl + v) the information that was just put "),
-        QStringLiteral("on your clipboard and e-mail that puppy to us."),
-        QStringLiteral("Thank you for helping us make Tollivane better. -- The Tollivane team"),
+        QCoreApplication::translate("ErrorReport",
+                                    "on your clipboard and e-mail that puppy to us."),
+        QCoreApplication::translate(
+            "ErrorReport", "Thank you for helping us make Tollivane better. -- The Tollivane team"),
         QString(),
         QStringLiteral("       bugs@tollivane.example.com"),
         QString(),
@@ -30,13 +37,13 @@ QString errorIntroduction() {
 QString errorInformation(const QString &procedure, int number, const QString &description,
                          const QString &lastSystemError, const QStringList &variables) {
     QStringList list{
-        QStringLiteral("Error Information::::"),
-        QStringLiteral("   Procedure:   ") + procedure,
-        QStringLiteral("   Number:   ") + QString::number(number),
-        QStringLiteral("   Description:   ") + description,
-        QStringLiteral("   Last DLL Error:   ") + lastSystemError,
+        QCoreApplication::translate("ErrorReport", "Error Information::::"),
+        QCoreApplication::translate("ErrorReport", "   Procedure:   ") + procedure,
+        QCoreApplication::translate("ErrorReport", "   Number:   ") + QString::number(number),
+        QCoreApplication::translate("ErrorReport", "   Description:   ") + description,
+        QCoreApplication::translate("ErrorReport", "   Last DLL Error:   ") + lastSystemError,
         QString(),
-        QStringLiteral("Variables::::"),
+        QCoreApplication::translate("ErrorReport", "Variables::::"),
     };
     for (qsizetype i = 0; i + 1 < variables.size(); i += 2)
         list << QStringLiteral("   ") + variables[i] + QStringLiteral(":   ") + variables[i + 1];

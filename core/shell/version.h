@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The program's version information.
@@ -17,6 +18,6 @@ inline QString copyright() {
 }
 // "Version: 3.0"; a minor version of 12 reads 3.12.
 inline QString label(int major = Major, int minor = Minor) {
-    return QStringLiteral("Version: %1.%2").arg(major).arg(minor);
+    return QCoreApplication::translate("Version", "Version: %1.%2").arg(major).arg(minor);
 }
 } // namespace Version
