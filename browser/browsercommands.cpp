@@ -58,7 +58,7 @@ BrowserCommands::BrowserCommands(AppContext &context, Workspace &workspace, Docu
       m_lblDrag(new QLabel) {
     setObjectName(QStringLiteral("browserCommands"));
     m_cboIcon->setObjectName(QStringLiteral("cboIcon"));
-    m_cboIcon->setToolTip(QStringLiteral("Animated Icons"));
+    m_cboIcon->setToolTip(tr("Animated Icons"));
     m_lblDrag->setObjectName(QStringLiteral("lblDrag"));
     m_lblDrag->setTextFormat(Qt::PlainText); // a file name is never markup
     m_lblDrag->setVisible(false);

@@ -15,8 +15,8 @@
 #include <QFileInfo>
 
 namespace {
-const QString PageFilter =
-    QStringLiteral("Html Files (*.html; *.htm)|*.html; *.htm|All Files (*.*)|*.*");
+const char *const PageFilter =
+    QT_TRANSLATE_NOOP("Documents", "Html Files (*.html; *.htm)|*.html; *.htm|All Files (*.*)|*.*");
 constexpr qint64 OpenLimit = 65000; // bytes; File Open refuses longer pages
 
 QStringList pathVariable(const QString &path) {
@@ -30,7 +30,7 @@ void Documents::FileOpen() {
         QString path;
         if (!p.step([&] {
                 dialog.FileName.clear();
-                dialog.Filter = PageFilter;
+                dialog.Filter = tr(PageFilter);
                 frmEditor *page = active();
                 dialog.InitDir =
                     dialog.startFolder(page && !page->IsNew ? page->caption() : QString());
@@ -39,7 +39,7 @@ void Documents::FileOpen() {
             }))
             return;
         if (QFileInfo(path).size() > OpenLimit) {
-            m_context.services.messageBox({QStringLiteral("The file is too large to open."),
+            m_context.services.messageBox({tr("The file is too large to open."),
                                            QStringLiteral("Tollivane"), Buttons::OK,
                                            BoxIcon::None});
             return;
@@ -134,7 +134,7 @@ bool Documents::FileSaveAs(frmEditor *target) {
             CommonDialog &dialog = m_context.dlgCommon;
             if (!p.step([&] {
                     dialog.FileName = name;
-                    dialog.Filter = PageFilter;
+                    dialog.Filter = tr(PageFilter);
                     dialog.InitDir =
                         dialog.startFolder(target->IsNew ? QString() : target->caption());
                     dialog.Flags = CommonDialog::OverwritePrompt;
@@ -159,9 +159,9 @@ bool Documents::gSaveAsFile(frmEditor *target, const QString &path) {
                 p.step([&] {
                     answer = m_context.services.messageBox(
                         {QStringLiteral("'") + path +
-                             QStringLiteral("' has been changed by another program since it was "
-                                            "opened or saved here.\n\nSave over it? What the "
-                                            "other program wrote would be lost."),
+                             tr("' has been changed by another program since it was "
+                                "opened or saved here.\n\nSave over it? What the "
+                                "other program wrote would be lost."),
                          QStringLiteral("Tollivane"), Buttons::YesNo, BoxIcon::Warning});
                 });
                 if (answer != Answer::Yes)
@@ -185,8 +185,8 @@ Documents::SaveChange Documents::giSaveChangeMessage(const QString &name) {
             int answer = Answer::Cancel;
             p.step([&] {
                 answer = m_context.services.messageBox(
-                    {QStringLiteral("Save changes to '    ") + name + QLatin1Char('\''),
-                     QStringLiteral("Hey you!"), Buttons::YesNoCancel, BoxIcon::None});
+                    {tr("Save changes to '    ") + name + QLatin1Char('\''), tr("Hey you!"),
+                     Buttons::YesNoCancel, BoxIcon::None});
             });
             return answer == Answer::Yes  ? SaveChange::Yes
                    : answer == Answer::No ? SaveChange::No

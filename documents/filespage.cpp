@@ -8,8 +8,8 @@
 #include <QCheckBox>
 
 FilesPage::FilesPage(Options &options)
-    : m_options(options), m_reopenSessionCheck(new QCheckBox(
-                              QStringLiteral("&Open the pages of the last session at start"))) {
+    : m_options(options),
+      m_reopenSessionCheck(new QCheckBox(tr("&Open the pages of the last session at start"))) {
     setObjectName(QStringLiteral("filesPage"));
     m_reopenSessionCheck->setObjectName(QStringLiteral("reopenSessionCheck"));
     m_reopenSessionCheck->setChecked(options.flag(QLatin1String(Session::ReopenKey), true));

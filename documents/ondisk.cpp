@@ -92,9 +92,9 @@ void Documents::pageChangedOnDisk(frmEditor *window) {
         p.step([&] {
             answer = m_context.services.messageBox(
                 {QStringLiteral("'") + window->caption() +
-                     QStringLiteral("' has been changed by another program.\n\nKeep the "
-                                    "changes made here? No reads the page again from the "
-                                    "file, and the changes made here are lost."),
+                     tr("' has been changed by another program.\n\nKeep the "
+                        "changes made here? No reads the page again from the "
+                        "file, and the changes made here are lost."),
                  QStringLiteral("Tollivane"), Buttons::YesNo, BoxIcon::Question});
         });
         if (answer == Answer::No)
