@@ -63,10 +63,10 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
     m_testPage = new TestPage(context, *m_documents, *m_commands, m_cmdTest, this);
     connectCommands();
     m_commands->restoreKeys(context.options);
-    m_pageDialogs->preferencePages().add(QStringLiteral("Keys"), [this] {
+    m_pageDialogs->preferencePages().add(tr("Keys"), [this] {
         return new KeysPage(*m_commands, m_context.options, m_context.services);
     });
-    m_pageDialogs->preferencePages().add(QStringLiteral("Files"),
+    m_pageDialogs->preferencePages().add(tr("Files"),
                                          [this] { return new FilesPage(m_context.options); });
     LoadTheForm();
     restorePanels();

@@ -69,7 +69,7 @@ QString TestPage::pageFile(const frmEditor &page) const {
     // of the text in the user's private runtime folder, one per document of this run.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
-        throw Failure::make(Err::PathFileAccess, QStringLiteral("no runtime folder"));
+        throw Failure::make(Err::PathFileAccess, tr("no runtime folder"));
     const QString copy = QStringLiteral("%1/Tollivane-%2-%3.html")
                              .arg(folder)
                              .arg(QCoreApplication::applicationPid())
@@ -83,9 +83,9 @@ void TestPage::chooseBrowser() {
     if (!browser.isEmpty() && QFileInfo(browser).isFile())
         return;
     CommonDialog &dialog = m_context.dlgCommon;
-    dialog.DialogTitle = QStringLiteral("Select your favorite browser [Netscape rules]");
+    dialog.DialogTitle = tr("Select your favorite browser [Netscape rules]");
     // Programs here carry no ".exe": the caption stays, the pattern takes any file.
-    dialog.Filter = QStringLiteral("Application (*.exe)|*");
+    dialog.Filter = QCoreApplication::translate("FileFilters", "Application (*.exe)|*");
     dialog.ShowOpen(); // Cancel ends Test Page quietly, the setting unchanged
     browser = dialog.FileName;
 }
