@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/aboutdialogs.h"
 
 #include "core/shell/version.h"
@@ -41,6 +42,10 @@ frmAbout::frmAbout(AppContext &context, QWidget *parent) : QDialog(parent) {
     texts->addWidget(label(QStringLiteral("lblVersion"), Version::label()));
     texts->addWidget(label(QStringLiteral("lblCompanyName"), Version::company()));
     texts->addWidget(label(QStringLiteral("lblLegalCopyright"), Version::copyright()));
+    // The licence under the copyright, where a reader looks for the terms of use.
+    auto *license = label(QStringLiteral("licenseLabel"), Version::license());
+    license->setWordWrap(true);
+    texts->addWidget(license);
     auto *top = new QHBoxLayout;
     top->addWidget(image, 0, Qt::AlignTop);
     top->addSpacing(12);

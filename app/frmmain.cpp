@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmmain.h"
 
 #include "app/aboutdialogs.h"
@@ -8,8 +9,10 @@
 #include "core/shell/appcontext.h"
 #include "core/shell/procedure.h"
 #include "core/shell/settings.h"
+#include "core/spell/dictionaries.h"
 #include "dialogs/keyspage.h"
 #include "dialogs/pagedialogs.h"
+#include "dialogs/writingpage.h"
 #include "documents/documentarea.h"
 #include "documents/documents.h"
 #include "documents/documentstatus.h"
@@ -17,13 +20,23 @@
 #include "documents/encodingcommands.h"
 #include "documents/filespage.h"
 #include "documents/frmeditor.h"
+#include "documents/largepages.h"
 #include "documents/printcommands.h"
 #include "documents/session.h"
 #include "documents/sourceview.h"
+#include "documents/typingaids.h"
 #include "documents/viewcommands.h"
 #include "documents/workspace.h"
+#include "find/findinfilespanel.h"
+#include "problems/checkingpage.h"
+#include "problems/problemcommands.h"
+#include "problems/problemspanel.h"
 #include "shell/commands.h"
+#include "spell/spelling.h"
 #include "tags/tagcommands.h"
+#ifdef TOLLIVANE_PREVIEW
+#include "preview/previewpanel.h"
+#endif
 
 #include <QAction>
 #include <QApplication>
@@ -51,6 +64,7 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
     for (QMenu *menu : m_commands->menus())
         menuBar()->addMenu(menu);
     buildPanels();
+    restoreFilePanel();
     auto *status = new DocumentStatus(*m_workspace, statusBar(), this);
     auto *encodings = new EncodingCommands(context, *m_documents, *m_commands, this);
     connect(encodings, &EncodingCommands::formatChanged, status, &DocumentStatus::refresh);
@@ -60,6 +74,9 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
     connect(status, &DocumentStatus::lineEndsClicked, encodings,
             &EncodingCommands::popupLineEndChoices);
     attachSourceView(*m_workspace);
+    attachTypingAids(*m_workspace, context.options);
+    m_spelling = new Spelling(context, std::make_unique<SpellChecker>(), this);
+    attachSpelling(*m_workspace, *m_spelling);
     m_testPage = new TestPage(context, *m_documents, *m_commands, m_cmdTest, this);
     connectCommands();
     m_commands->restoreKeys(context.options);
@@ -68,6 +85,26 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
     });
     m_pageDialogs->preferencePages().add(tr("Files"),
                                          [this] { return new FilesPage(m_context.options); });
+    m_pageDialogs->preferencePages().add(QStringLiteral("Writing"), [this] {
+        WritingPage::Dictionaries dictionaries;
+        for (const Dictionary &dictionary : installedDictionaries())
+            dictionaries.append({dictionary.code, dictionary.name});
+        return new WritingPage(m_context.options, dictionaries);
+    });
+    addPanel(new FindInFilesPanel(context, *m_documents, *m_commands, *m_filePanel, this),
+             Qt::BottomDockWidgetArea, m_commands->action("findInFilesPanelAction"));
+    auto *problems = new ProblemCommands(context, *m_workspace, *m_commands, *status, this);
+    addPanel(problems->panel(), Qt::BottomDockWidgetArea, m_commands->action("problemsAction"));
+    m_pageDialogs->preferencePages().add(QStringLiteral("Checking"),
+                                         [this] { return new CheckingPage(m_context.options); });
+#ifdef TOLLIVANE_PREVIEW
+    addPanel(new PreviewPanel(context, *m_workspace, this), Qt::RightDockWidgetArea,
+             m_commands->action("previewAction"));
+#else
+    // Built without Qt WebEngine: no preview, and no entry or key for it.
+    m_commands->action("previewAction")->setVisible(false);
+    m_commands->action("previewAction")->setEnabled(false);
+#endif
     LoadTheForm();
     restorePanels();
 }
@@ -102,6 +139,7 @@ void frmMain::connectCommands() {
     connect(m_tagCommands, &TagCommands::quickStartRequested, dialogs, &PageDialogs::quickStart);
     connect(m_tagCommands, &TagCommands::linkRequested, dialogs, &PageDialogs::link);
     connect(m_tagCommands, &TagCommands::imageRequested, dialogs, &PageDialogs::imageSource);
+    followReadProgress(documents(), *statusBar());
     // Also heard while this window is being destroyed, when the area loses its windows: the
     // commands are still there then, this window no longer is.
     connect(
@@ -207,6 +245,7 @@ void frmMain::FileExit() {
                     window->close();
         });
         p.step([&] {
+            m_context.settingsFile.check();
             QSettings store;
             SaveRegistry(m_context.services, store, m_context.settings, m_context.recent);
         });

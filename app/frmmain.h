@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/tags/script.h"
@@ -14,6 +15,7 @@ class EditCommands;
 class ViewCommands;
 class FilePanel;
 class PageDialogs;
+class Spelling;
 class TagCommands;
 class TestPage;
 class TwipsPanel;
@@ -45,6 +47,8 @@ public:
     ViewCommands &viewCommands() const { return *m_viewCommands; }
     TagCommands &tagCommands() const { return *m_tagCommands; }
     FilePanel *panFileControl() const { return m_filePanel; }
+    // Spell checking of every window, and its dictionaries for Preferences.
+    Spelling &spelling() const { return *m_spelling; }
 
     QToolBar *tooTool(int index) const;
     QComboBox *cboTag() const;
@@ -79,6 +83,8 @@ private:
     void connectCommands();
     void LoadTheForm();
     void buildPanels();
+    // Gives the file panel the width the last drag of the separator left, in any run.
+    void restoreFilePanel();
     void tabTool_Click(int index);
     void MDIForm_Resize();
     void FileExit();
@@ -95,6 +101,7 @@ private:
     FilePanel *m_filePanel;
     TestPage *m_testPage = nullptr;
     PageDialogs *m_pageDialogs = nullptr;
+    Spelling *m_spelling = nullptr;
     QHash<QString, QIcon> m_imgIcon; // the image list: toolbar pictures by key
 
     TwipsPanel *m_topPanel = nullptr;

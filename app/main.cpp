@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmmain.h"
 #include "app/qtservices.h"
 #include "app/startup.h"
@@ -29,8 +30,10 @@ int main(int argc, char *argv[]) {
     for (int i = 1; i < argc; ++i)
         arguments << QFile::decodeName(argv[i]);
     const CommandLine line = parseCommandLine(arguments);
-    if (line.action == CommandLine::Check) {
-        // Also answered before any window exists: a build server has no display.
+    // Answered before any window exists, so it works without a display (a build server's
+    // --check included).
+    switch (line.action) {
+    case CommandLine::Check: {
         QTextStream out(stdout), err(stderr);
         if (line.files.isEmpty()) {
             err << "tollivane: --check needs at least one page\n";
@@ -38,11 +41,17 @@ int main(int argc, char *argv[]) {
         }
         return runCheckCommand(line.files, out, err);
     }
-    if (line.action != CommandLine::Run) {
-        // Answered before any window exists, so it works without a display.
+    case CommandLine::Help:
+    case CommandLine::Version: {
         const QString text = line.action == CommandLine::Help ? helpText() : versionText();
         std::fputs(text.toLocal8Bit().constData(), stdout);
         return 0;
+    }
+    case CommandLine::WrongUse:
+        std::fputs(wrongUseText(line).toLocal8Bit().constData(), stderr);
+        return 2; // as other command-line programs say they were used wrongly
+    case CommandLine::Run:
+        break;
     }
     int toolkitArgc = 1;
     QApplication app(toolkitArgc, argv);
@@ -58,12 +67,10 @@ int main(int argc, char *argv[]) {
     const QString startFolder = QDir::currentPath();
     QtServices services;
     AppContext context(services);
-    // Changed pages are copied to the user's state folder every few seconds, so that a crash
-    // or a kill loses little; a normal end removes the copies, and so does Abort in an error
-    // report, with which the user chose to lose the pages.
-    RecoveryStore recoveryStore(RecoveryStore::defaultFolder());
+    // Changed pages are copied to the user's state folder every few seconds, so that a crash,
+    // a kill or Abort in an error report loses little; a normal end removes the copies.
+    RecoveryStore recoveryStore(RecoveryStore::defaultFolder(), RecoveryStore::stateFolder());
     recoveryStore.start();
-    services.setAtAbort([&recoveryStore] { recoveryStore.finish(); });
     QPointer<frmMain> window = Main(context);
     if (!window)
         return 1;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's panels, placed in twips, and their handlers: the resize of the top panel,
 // the file panel's separator and the tab strip.
 #include "app/frmmain.h"
@@ -178,7 +179,18 @@ void frmMain::MoveSeperator(double sWidth) {
             MainLayout::moveSeparator(m_filePanel->panelWidth(), sWidth, row);
         m_filePanel->setVisible(p.visible);
         m_filePanel->setPanelWidth(p.width, p.logoLeft);
+        m_context.options.setValue(MainLayout::FilePanelWidthKey, p.width);
     });
+}
+
+void frmMain::restoreFilePanel() {
+    // As the last drag left it; the layout gives the documents their room if the window is
+    // narrower now.
+    const int width =
+        m_context.options.number(MainLayout::FilePanelWidthKey, m_filePanel->panelWidth());
+    const MainLayout::FilePanel p = MainLayout::filePanelOf(width);
+    m_filePanel->setVisible(p.visible);
+    m_filePanel->setPanelWidth(p.width, p.logoLeft);
 }
 
 void frmMain::tabTool_Click(int index) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/qtservices.h"
 
 #include "shell/colorvalue.h"
@@ -6,6 +7,7 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
@@ -15,7 +17,7 @@
 namespace {
 // The error report's buttons stand in this order on every desktop. Enter retries; Escape and
 // the close box ignore: only a deliberate Abort ends the program, since it ends it at once
-// and every unsaved page is lost.
+// (the changed pages wait for the next start in the recovery folder).
 int abortRetryIgnore(QMessageBox &box) {
     QPushButton *abort =
         box.addButton(QCoreApplication::translate("QtServices", "&Abort"), QMessageBox::ActionRole);
@@ -127,6 +129,15 @@ std::optional<QString> QtServices::saveFileName(const FileRequest &request) {
     return runFileDialog(request, QFileDialog::AcceptSave);
 }
 
+std::optional<QString> QtServices::folderName(const FileRequest &request) {
+    QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
 std::optional<quint32> QtServices::color(quint32 initial) {
     const QColor chosen =
         QColorDialog::getColor(colorFromValue(initial), QApplication::activeWindow());
@@ -178,6 +189,10 @@ QString QtServices::clipboardText() {
 
 bool QtServices::startProgram(const QString &program, const QStringList &arguments) {
     return QProcess::startDetached(program, arguments);
+}
+
+bool QtServices::openUrl(const QUrl &url) {
+    return QDesktopServices::openUrl(url);
 }
 
 void QtServices::endProgram() {

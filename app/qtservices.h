@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/shell/services.h"
@@ -8,6 +9,7 @@ public:
     int messageBox(const MessageRequest &request) override;
     std::optional<QString> openFileName(const FileRequest &request) override;
     std::optional<QString> saveFileName(const FileRequest &request) override;
+    std::optional<QString> folderName(const FileRequest &request) override;
     std::optional<quint32> color(quint32 initial) override;
     int runDialog(QDialog &dialog) override;
     Pointer pointer() const override;
@@ -16,5 +18,6 @@ public:
     void setClipboardText(const QString &text) override;
     QString clipboardText() override;
     bool startProgram(const QString &program, const QStringList &arguments) override;
+    bool openUrl(const QUrl &url) override;
     [[noreturn]] void endProgram() override;
 };

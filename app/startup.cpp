@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/startup.h"
 
 #include "app/frmmain.h"
@@ -14,8 +15,11 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 
 Q_LOGGING_CATEGORY(lcStartup, "tollivane.startup", QtWarningMsg)
 
@@ -38,6 +42,7 @@ frmMain *Main(AppContext &context) {
                 s.glScreenHeight = Twips::fromPixels(screen->size().height(), dpi);
             });
             p.step([&] {
+                context.settingsFile.check();
                 QSettings store;
                 GetRegistry(context.services, store, s, context.recent);
             });
@@ -51,7 +56,22 @@ frmMain *Main(AppContext &context) {
 }
 
 Recovery *startRecovery(AppContext &context, frmMain &window, RecoveryStore &store) {
-    auto *recovery = new Recovery(window.documents(), store, &window.documents());
+    auto *recovery = new Recovery(window.documents(), store, context.services, &window.documents());
+    // Said in the status bar for as long as the program runs (and once in a message).
+    QObject::connect(recovery, &Recovery::unavailable, &window,
+                     [bar = window.statusBar()](const QString &text) {
+                         auto *label = new QLabel(text);
+                         label->setObjectName(QStringLiteral("recoveryStatusLabel"));
+                         label->setToolTip(text);
+                         bar->addWidget(label, 1);
+                     });
+    // Abort in an error report ends the program at once, often because something went wrong
+    // that the user did not cause (a full disk while saving): the changed pages are kept, the
+    // latest edits too, and offered at the next start.
+    context.services.setAtAbort([recovery = QPointer<Recovery>(recovery)] {
+        if (recovery)
+            recovery->writeChanged();
+    });
     const std::vector<RecoveredPage> pages = recovery->leftovers();
     if (!pages.empty())
         qCInfo(lcStartup).noquote() << "recovered pages offered:" << pages.size();

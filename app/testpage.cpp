@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/testpage.h"
 
 #include "core/documents/pagefile.h"
@@ -74,7 +75,7 @@ QString TestPage::pageFile(const frmEditor &page) const {
                              .arg(folder)
                              .arg(QCoreApplication::applicationPid())
                              .arg(page.tag());
-    writePageFile(copy, page.format, page.lines());
+    writePageFile(copy, page.format, page.fileLines());
     return copy;
 }
 
@@ -83,9 +84,10 @@ void TestPage::chooseBrowser() {
     if (!browser.isEmpty() && QFileInfo(browser).isFile())
         return;
     CommonDialog &dialog = m_context.dlgCommon;
-    dialog.DialogTitle = tr("Select your favorite browser [Netscape rules]");
     // Programs here carry no ".exe": the caption stays, the pattern takes any file.
-    dialog.Filter = QCoreApplication::translate("FileFilters", "Application (*.exe)|*");
+    dialog.prepare(tr("Select your favorite browser [Netscape rules]"),
+                   QCoreApplication::translate("FileFilters", "Application (*.exe)|*"),
+                   dialog.startFolder(QString()));
     dialog.ShowOpen(); // Cancel ends Test Page quietly, the setting unchanged
     browser = dialog.FileName;
 }

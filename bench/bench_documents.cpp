@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and saving a 10 MB page through the document commands, and the memory it takes.
 // Run: ./dev bench. Times are the median of several runs, in milliseconds; memory is the
 // peak resident size above the program with no document open, from the first run.

@@ -1,12 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the editor contract on a 10 MB page, of start-up, and of the source view (a page
-// opened in the main window with highlighting, keystrokes in it, and the processor time of
-// the idle window). Run: ./dev bench
+// opened in the main window with highlighting and spell checking, keystrokes in it, the same
+// keystrokes with spell checking off, and the processor time of the idle window).
+// Run: ./dev bench
 // Prints one line per measurement: the median of several runs, in milliseconds.
 #include "benchutil.h"
 #include "benchwindow.h"
+#include "core/html/typingoptions.h"
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
 #include "documents/pageeditor.h"
+#include "spell/spelling.h"
+#include "spell/spellmarks.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -65,6 +70,17 @@ void idle(const char *what, const char *goal) {
                 goal);
 }
 
+// Until the page's dictionary has been read (on a worker thread), so that keystrokes are
+// checked as they will be once it is.
+void waitForDictionary(PageEditor *editor) {
+    SpellMarks *marks = SpellMarks::of(editor);
+    const QString code = marks ? marks->dictionary() : QString();
+    if (!code.isEmpty() && !QTest::qWaitFor([&] {
+            return marks->spelling()->checker().loadedSpeller(code) != nullptr;
+        }))
+        qFatal("the dictionary %s was not read", qPrintable(code));
+}
+
 void placeCaret(PageEditor *editor, int position) {
     QTextCursor cursor = editor->textCursor();
     cursor.setPosition(position);
@@ -79,8 +95,9 @@ void placeCaret(PageEditor *editor, int position) {
 // meanwhile, the peak memory above the program before (only for the first page: a later one
 // reuses what the first freed), keystrokes at the end and in the middle, and then the processor
 // time of the window left alone for 5 s.
-void openAndType(Documents &documents, const QString &path, const char *name, int keyRuns,
-                 const char *openGoal, const char *keyGoal, bool memory) {
+void openAndType(Documents &documents, Options &options, const QString &path, const char *name,
+                 int keyRuns, const char *openGoal, const char *keyGoal, bool memory,
+                 bool typingAids = false) {
     QApplication::processEvents();
     bench::resetPeak();
     const long before = bench::statusKb("VmRSS:");
@@ -107,6 +124,7 @@ void openAndType(Documents &documents, const QString &path, const char *name, in
         std::printf("%-48s %10.1f MB   (goal under 80 MB)\n",
                     line("peak memory above the program").constData(), peak / 1024.0);
 
+    waitForDictionary(editor);
     const int length = editor->document()->characterCount() - 1;
     placeCaret(editor, length);
     keystrokes(line("keystroke at the end").constData(), editor, keyRuns, keyGoal);
@@ -114,6 +132,20 @@ void openAndType(Documents &documents, const QString &path, const char *name, in
     placeCaret(editor,
                middle.blockNumber() > 0 ? middle.position() + middle.length() - 1 : length / 2);
     keystrokes(line("keystroke in the middle").constData(), editor, keyRuns, keyGoal);
+    // The same with spell checking off: what checking adds.
+    options.setValue(Spelling::CheckKey, false);
+    keystrokes(line("keystroke in the middle, no spelling").constData(), editor, keyRuns,
+               "none, for comparison");
+    options.setValue(Spelling::CheckKey, true);
+    if (typingAids) {
+        // The same with every typing aid off: what they cost a key that opens nothing.
+        TypingOptions off;
+        off.autoClose = off.completion = off.autoIndent = false;
+        off.write(options);
+        keystrokes(line("keystroke in the middle, typing aids off").constData(), editor, keyRuns,
+                   "for comparison");
+        TypingOptions().write(options);
+    }
 
     idle(line("idle processor time over 5 s").constData(), "none");
     window->IsDirty = false; // closed unsaved, no question
@@ -136,12 +168,14 @@ int main(int argc, char *argv[]) {
         QTemporaryDir dir;
         const QString multi = dir.filePath(QStringLiteral("page10m.html"));
         writeFile(multi, page(10 * 1024 * 1024));
-        openAndType(documents, multi, "10 MB page", 40, "under 250 ms", "under 2 ms", true);
+        openAndType(documents, run.context.options, multi, "10 MB page", 40, "under 250 ms",
+                    "under 2 ms", true, true);
         // A minified page: 5 MB on one line.
         const QString single = dir.filePath(QStringLiteral("line5m.html"));
         writeFile(single,
                   page(5 * 1024 * 1024).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')));
-        openAndType(documents, single, "5 MB on one line", 3, "under 1 s", "under 16 ms", false);
+        openAndType(documents, run.context.options, single, "5 MB on one line", 3, "under 1 s",
+                    "under 16 ms", false);
     }
 
     const QString text = page(10 * 1024 * 1024);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the find bar of a document window in the main window (the source view on) on a
 // 10 MB page: finding the only match, on the last line, from the start, and replacing 100,000
 // matches at once, each until shown. Run: ./dev bench

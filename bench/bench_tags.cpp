@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the tag engine: reading a large tag library, and inserting a tag around a large
 // selection in a large page. Run: ./dev bench
 // Prints one line per measurement: the median of several runs, in milliseconds.

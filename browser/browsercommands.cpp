@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/browsercommands.h"
 
 #include "browser/filepanel.h"
@@ -7,6 +8,7 @@
 #include "core/documents/pathhelpers.h"
 #include "core/shell/appcontext.h"
 #include "core/shell/procedure.h"
+#include "core/tags/filereference.h"
 #include "documents/documentarea.h"
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
@@ -18,6 +20,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDrag>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListView>
@@ -76,8 +79,12 @@ BrowserCommands::BrowserCommands(AppContext &context, Workspace &workspace, Docu
     connect(workspace.area(), &DocumentArea::itemDropped, this, &BrowserCommands::MDIForm_DragDrop);
     connect(&workspace, &Workspace::windowCreated, this, [this, test](frmEditor *window) {
         window->txtEditor()->setDropTest(test);
+        // What is dropped on a page goes into that page, which becomes the active one.
         connect(window->txtEditor(), &PageEditor::itemDropped, this,
-                &BrowserCommands::txtEditor_DragDrop);
+                [this, window](const QMimeData *data) {
+                    m_workspace.activate(window);
+                    txtEditor_DragDrop(data);
+                });
     });
 }
 
@@ -113,8 +120,9 @@ void BrowserCommands::gDetermineFileType(const QString &file) {
                     gDropEmbedFile(fullPath);
                 break;
             case DropKind::Name:
+                // A name is text in the page, never markup.
                 if (PageEditor *editor = m_workspace.activeEditor(); active && editor)
-                    editor->setSelText(file);
+                    editor->setSelText(markupText(file));
                 break;
             }
         });
@@ -138,13 +146,25 @@ void BrowserCommands::gDropEmbedFile(const QString &path) {
     dropTag(QStringLiteral("gDropEmbedFile"), path, embedTag);
 }
 
+QByteArray BrowserCommands::pathBytes(const QString &path) const {
+    return path == m_dropping.path && !m_dropping.bytes.isEmpty() ? m_dropping.bytes
+                                                                  : QFile::encodeName(path);
+}
+
 void BrowserCommands::dropTag(const QString &procedure, const QString &path,
-                              QString (*tagFor)(const QString &)) {
+                              QString (*tagFor)(MarkupStyle, const QString &)) {
     runProcedure(m_context.services, procedure, [&](Procedure &p) {
         p.setVariables([&] { return QStringList{QStringLiteral("psPath"), path}; });
         p.step([&] {
-            if (frmEditor *window = m_workspace.active())
-                window->txtEditor()->setSelText(tagFor(gsStripImagePath(path, window->caption())));
+            frmEditor *window = m_workspace.active();
+            if (!window)
+                return;
+            const QString reference =
+                pageReference(pathBytes(path),
+                              window->IsNew ? QByteArray() : QFile::encodeName(window->caption()));
+            window->txtEditor()->setSelText(tagFor(markupStyle(m_context.options), reference));
+            if (window->IsNew)
+                m_workspace.notify(bareNameNotice(reference));
         });
     });
 }
@@ -163,6 +183,7 @@ void BrowserCommands::filFile_MouseDown(double y) {
         if (auto *panel = qobject_cast<TwipsPanel *>(m_lblDrag->parentWidget()))
             panel->place(m_lblDrag, place.left(), place.top(), place.width(), place.height());
         m_lblDrag->setProperty("Tag", m_filePanel->filePathOfSelection());
+        m_dropping = {};
         m_lblDrag->setText(m_filePanel->fileName());
         m_lblDrag->setVisible(true);
     });
@@ -191,14 +212,18 @@ void BrowserCommands::startLabelDrag() {
 }
 
 QList<BrowserCommands::DroppedFile> BrowserCommands::droppedFiles(const QMimeData *data) const {
-    if (data->data(LabelFormat) == labelMark())
-        return {{m_lblDrag->text(), m_lblDrag->property("Tag").toString()}};
+    if (data->data(LabelFormat) == labelMark()) {
+        const QString path = m_lblDrag->property("Tag").toString();
+        return {{m_lblDrag->text(), path, QFile::encodeName(path)}};
+    }
     QList<DroppedFile> files;
     for (const QUrl &url : data->urls()) {
         if (!url.isLocalFile())
             continue;
         const QString path = QDir::cleanPath(url.toLocalFile());
-        files.append({QFileInfo(path).fileName(), path});
+        // The URL keeps the bytes of a name that is not UTF-8, which the text path loses.
+        files.append({QFileInfo(path).fileName(), path,
+                      QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toUtf8())});
     }
     return files;
 }
@@ -212,9 +237,11 @@ void BrowserCommands::drop(const QMimeData *data, bool onEditor) {
     for (const DroppedFile &file : droppedFiles(data)) {
         m_lblDrag->setText(file.name);
         m_lblDrag->setProperty("Tag", file.path);
+        m_dropping = file;
         gDetermineFileType(onEditor ? file.path : file.name);
         m_lblDrag->setVisible(false);
     }
+    m_dropping = {};
     m_workspace.focusActive();
 }
 
@@ -229,5 +256,66 @@ void BrowserCommands::MDIForm_DragDrop(const QMimeData *data) {
 void BrowserCommands::cboIcon_Click(int index) {
     if (!m_commands.documentActive() || index < 0)
         return;
-    gDropGIFFile(QStringLiteral("anigifs/") + m_cboIcon->itemText(index));
+    const QString name = m_cboIcon->itemText(index);
+    runProcedure(m_context.services, QStringLiteral("cboIcon_Click"), [&](Procedure &p) {
+        p.setVariables([&] { return QStringList{QStringLiteral("psName"), name}; });
+        p.step([&] {
+            frmEditor *window = m_workspace.active();
+            if (!window)
+                return;
+            const MarkupStyle style = markupStyle(m_context.options);
+            if (window->IsNew) { // no folder to put the picture in yet
+                const QString reference = urlReference(QFile::encodeName(name));
+                window->txtEditor()->setSelText(imageTag(style, reference));
+                m_workspace.notify(bareNameNotice(reference));
+                return;
+            }
+            const QString source = m_context.settings.gsAppPath + QStringLiteral("AniGifs/") + name;
+            if (const auto beside = iconBesidePage(source, window->caption()))
+                window->txtEditor()->setSelText(
+                    imageTag(style, urlReference(QFile::encodeName(*beside))));
+        });
+    });
+}
+
+namespace {
+bool sameContents(const QString &a, const QString &b) {
+    QFile first(a);
+    QFile second(b);
+    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly))
+        return false;
+    return first.size() == second.size() && first.readAll() == second.readAll();
+}
+} // namespace
+
+std::optional<QString> BrowserCommands::iconBesidePage(const QString &source,
+                                                       const QString &pageFile) {
+    const QFileInfo sourceInfo(source);
+    const QString folder = QFileInfo(pageFile).absolutePath();
+    // The icon's own name, or "globe-2.gif" and on when a different picture has it.
+    QString name = sourceInfo.fileName();
+    for (int n = 2;; ++n) {
+        const QString target = pathInFolder(folder, name);
+        if (!QFileInfo::exists(target))
+            break;
+        if (sameContents(source, target))
+            return name; // already there: nothing to copy
+        name = sourceInfo.completeBaseName() + QStringLiteral("-%1.").arg(n) + sourceInfo.suffix();
+    }
+    if (!m_iconFolders.contains(folder)) {
+        const int answer = m_context.services.messageBox(
+            {QStringLiteral("The picture must be beside the page for the browser to show it. "
+                            "Copy the animated icons you pick into %1?")
+                 .arg(QDir::toNativeSeparators(folder)),
+             QStringLiteral("Tollivane"), Buttons::YesNo, BoxIcon::Question});
+        if (answer != Answer::Yes)
+            return std::nullopt;
+        m_iconFolders.insert(folder);
+    }
+    const QString target = pathInFolder(folder, name);
+    if (!QFile::copy(source, target))
+        throw Failure::make(Err::PathFileAccess, target);
+    // A copy of an installed, read-only picture is the user's own file now.
+    QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+    return name;
 }

@@ -1,12 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "browser/filepanel.h"
+#include "core/tags/markup.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
+#include <optional>
 
 struct AppContext;
 class Commands;
@@ -42,8 +46,9 @@ public:
     void gDetermineFileType(const QString &file);
     // Opens the page whose full path the drag label holds.
     void gDropHTMLFile();
-    // Write "<IMG SRC=...>" and "<EMBED SRC=... HEIGHT= WIDTH=>" into the active document,
-    // the path made relative to its folder or cut to the bare name.
+    // Write "<IMG SRC=...>" and "<EMBED SRC=... HEIGHT= WIDTH=>" (in the markup style) into
+    // the active document, the path a URL reference relative to its folder, or for a page
+    // never saved its bare name, which the status bar then explains.
     void gDropGIFFile(const QString &path);
     void gDropEmbedFile(const QString &path);
 
@@ -53,6 +58,9 @@ public:
     // document area on its bare name (pages, pictures and media on the full path either way).
     void txtEditor_DragDrop(const QMimeData *data);
     void MDIForm_DragDrop(const QMimeData *data);
+    // Writes an image tag for the animated icon into the active page: the picture is copied
+    // beside a saved page (the user asked once per folder in a run, a different file of that
+    // name never overwritten) and named by its name there.
     void cboIcon_Click(int index);
 
     // What a drag from the file list carries: the mark of this program's drag label, and the
@@ -65,6 +73,7 @@ private:
     struct DroppedFile {
         QString name;
         QString path;
+        QByteArray bytes; // the path as the file system has it, for a name that is not UTF-8
     };
     QByteArray labelMark() const;
     QList<DroppedFile> droppedFiles(const QMimeData *data) const;
@@ -72,7 +81,13 @@ private:
     void startLabelDrag();
     // Writes the tag that tagFor makes of path (relative to the active page's folder, or its
     // bare name) into the active document, under the procedure's name.
-    void dropTag(const QString &procedure, const QString &path, QString (*tagFor)(const QString &));
+    void dropTag(const QString &procedure, const QString &path,
+                 QString (*tagFor)(MarkupStyle, const QString &));
+    // The bytes of path: those the drop brought when it is the file being dropped.
+    QByteArray pathBytes(const QString &path) const;
+    // The name under which the icon at source stands beside the page at pageFile, copied
+    // there when needed; none when the user declined the copy.
+    std::optional<QString> iconBesidePage(const QString &source, const QString &pageFile);
 
     AppContext &m_context;
     Workspace &m_workspace;
@@ -82,4 +97,6 @@ private:
     QPointer<FilePanel> m_filePanel;
     QPointer<QComboBox> m_cboIcon;
     QPointer<QLabel> m_lblDrag;
+    DroppedFile m_dropping;      // the file a drop is acting on
+    QSet<QString> m_iconFolders; // where the user let icons be copied in this run
 };

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/dialogframe.h"
 
 #include "core/shell/appcontext.h"
 #include "core/shell/procedure.h"
 #include "core/shell/twips.h"
+#include "core/tags/filereference.h"
 #include "documents/frmeditor.h"
 #include "documents/workspace.h"
 #include "shell/colorvalue.h"
@@ -11,6 +13,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,15 +107,23 @@ void chooseFileInto(AppContext &context, const QString &procedure, const FileCho
     runProcedure(context.services, procedure, [&](Procedure &p) {
         p.step([&] {
             CommonDialog &dialog = context.dlgCommon;
-            if (choice.title)
-                dialog.DialogTitle = *choice.title;
-            if (choice.clearName)
-                dialog.FileName.clear();
-            dialog.Filter = choice.filter;
-            if (choice.folder)
-                dialog.InitDir = *choice.folder;
+            dialog.prepare(choice.title, choice.filter, choice.folder);
             dialog.ShowOpen();
             box->setText(dialog.FileName);
         });
     });
+}
+
+QString pageDialogFolder(AppContext &context, const Workspace &workspace) {
+    // Where the pages are, not the program's folder (see CommonDialog::startFolder).
+    const frmEditor *page = workspace.active();
+    return context.dlgCommon.startFolder(page && !page->IsNew ? page->caption() : QString());
+}
+
+QString chosenImage(Workspace &workspace, const frmEditor &document, const QString &text) {
+    const QString pageFile = document.IsNew ? QString() : document.caption();
+    const QString reference = chosenReference(text, pageFile);
+    if (document.IsNew && QDir::isAbsolutePath(text.trimmed()))
+        workspace.notify(bareNameNotice(reference));
+    return reference;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QPalette>
@@ -43,15 +44,21 @@ void setRoleColor(QWidget *widget, QPalette::ColorRole role, quint32 color);
 // The active document window. None is a failure, reported by the procedure that asked.
 frmEditor &activeDocument(const Workspace &workspace);
 
-// What the shared dialog shows when a dialog's browse button asks for a file: what is not
-// given stays as the dialog's last use left it.
+// What the shared dialog shows when a dialog's browse button asks for a file: all of it set
+// afresh at each use, with no file name.
 struct FileChoice {
-    std::optional<QString> title = {};
-    QString filter = {}; // "description|pattern;pattern|..."
-    std::optional<QString> folder = {};
-    bool clearName = false; // start with no file name
+    QString title;
+    QString filter; // "description|pattern;pattern|..."
+    QString folder;
 };
 // Under the procedure convention, named procedure: asks for a file as choice says and puts its
 // full path into box. Cancel leaves box as it was.
 void chooseFileInto(AppContext &context, const QString &procedure, const FileChoice &choice,
                     QLineEdit *box);
+// Where a page dialog's file chooser starts: the folder of the active page, when it has a
+// file, else as CommonDialog::startFolder says.
+QString pageDialogFolder(AppContext &context, const Workspace &workspace);
+
+// What a page dialog writes for the text of its file box in document (chosenReference). On a
+// page never saved, a path is written as its bare name, and the status bar says why.
+QString chosenImage(Workspace &workspace, const frmEditor &document, const QString &text);

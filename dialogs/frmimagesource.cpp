@@ -1,8 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/frmimagesource.h"
 
 #include "core/dialogs/filters.h"
 #include "core/dialogs/imagesource.h"
-#include "core/documents/pathhelpers.h"
 #include "core/shell/appcontext.h"
 #include "core/shell/procedure.h"
 #include "dialogs/dialogframe.h"
@@ -118,7 +118,8 @@ void frmImageSource::checkBorderText(const QString &text) {
 }
 
 void frmImageSource::SelectImage() {
-    chooseFileInto(m_context, QStringLiteral("SelectImage"), {tr("Select Image"), imageFilter()},
+    chooseFileInto(m_context, QStringLiteral("SelectImage"),
+                   {tr("Select Image"), imageFilter(), pageDialogFolder(m_context, m_workspace)},
                    m_txtImage);
 }
 
@@ -128,9 +129,9 @@ void frmImageSource::InsertImageSource() {
         if (!p.step([&] { document = &activeDocument(m_workspace); }))
             return;
         p.step([&] {
-            const QString src = gsStripImagePath(m_txtImage->text(), document->caption());
-            document->txtEditor()->setSelText(
-                imageSourceTag(src, m_txtAltText->text(), m_txtBorder->text()));
+            const QString src = chosenImage(m_workspace, *document, m_txtImage->text());
+            document->txtEditor()->setSelText(imageSourceTag(
+                markupStyle(m_context.options), src, m_txtAltText->text(), m_txtBorder->text()));
         });
     });
 }

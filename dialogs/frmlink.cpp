@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/frmlink.h"
 
 #include "core/dialogs/linkhistory.h"
@@ -44,7 +45,9 @@ frmLink::frmLink(AppContext &context, Workspace &workspace, QWidget *parent)
     m_cboLink->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_cboLink->addItems(linkEntries(context.settings.gvLinks));
     m_cboLink->setCurrentIndex(-1); // an empty edit field, nothing picked
-    m_cboLink->lineEdit()->installEventFilter(this);
+    // A key press reaches the box itself (its edit field has the box as focus proxy), which
+    // hands it on to the field without passing any filter there: the box is where to listen.
+    m_cboLink->installEventFilter(this);
     // Picking an entry (from the drop-down list, or with the arrow keys) selects it; editing
     // the text lets go of it. Leaving the field with a typed text that equals an entry
     // activates that entry too, but the address was typed, not picked.
@@ -80,7 +83,7 @@ frmLink::frmLink(AppContext &context, Workspace &workspace, QWidget *parent)
 }
 
 bool frmLink::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_cboLink->lineEdit() && event->type() == QEvent::KeyPress) {
+    if (watched == m_cboLink && event->type() == QEvent::KeyPress) {
         // Only Enter and Delete mean anything to the list; other keys are left alone, without
         // a busy pointer flickering at each keystroke.
         const int code = keyCodeOf(static_cast<QKeyEvent *>(event));
@@ -128,8 +131,10 @@ void frmLink::InsertLink() {
         p.step([&] {
             // Start and end tag in one edit, so one Undo takes them out again.
             PageEditor *editor = document->txtEditor();
-            editor->setSelText(linkStartTag(address) + LinkEndTag);
-            editor->setSelStart(editor->SelStart() - int(LinkEndTag.size()));
+            const MarkupStyle style = markupStyle(m_context.options);
+            const QString end = linkEndTag(style);
+            editor->setSelText(linkStartTag(style, address) + end);
+            editor->setSelStart(editor->SelStart() - int(end.size()));
         });
     });
 }

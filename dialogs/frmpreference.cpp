@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/frmpreference.h"
 
 #include "core/dialogs/filters.h"
@@ -94,7 +95,7 @@ frmPreference::frmPreference(AppContext &context, Workspace &workspace, QWidget 
         1, 3);
     editorGrid->addWidget(m_txtImage, 1, 0, 1, 2);
     editorGrid->addWidget(tooBackground, 1, 2);
-    editorGrid->addWidget(captionFor(QStringLiteral("colorLabel"), tr("Editor Background &Color"),
+    editorGrid->addWidget(captionFor(QStringLiteral("colorLabel"), tr("Editor Background Co&lor"),
                                      buttonOf(tooColor)),
                           2, 0, 1, 3);
     editorGrid->addWidget(m_txtColor, 3, 0);
@@ -147,13 +148,15 @@ void frmPreference::setBackColor(quint32 color) {
 
 void frmPreference::SelectWebBrowser() {
     chooseFileInto(m_context, QStringLiteral("SelectWebBrowser"),
-                   {tr("Select your favorite browser [Netscape rules]"), browserFilter()},
+                   {tr("Select your favorite browser [Netscape rules]"), browserFilter(),
+                    m_context.dlgCommon.startFolder(QString())},
                    m_txtWebBrowser);
 }
 
 void frmPreference::SelectBackground() {
     chooseFileInto(m_context, QStringLiteral("SelectBackground"),
-                   {tr("Select a cool background"), backgroundFilter(readableSuffixes())},
+                   {tr("Select a cool background"), backgroundFilter(readableSuffixes()),
+                    m_context.dlgCommon.startFolder(QString())},
                    m_txtImage);
 }
 

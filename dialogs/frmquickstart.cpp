@@ -1,8 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/frmquickstart.h"
 
 #include "core/dialogs/filters.h"
 #include "core/dialogs/quickstart.h"
-#include "core/documents/pathhelpers.h"
 #include "core/shell/appcontext.h"
 #include "core/shell/procedure.h"
 #include "core/tags/colors.h"
@@ -138,14 +138,10 @@ frmQuickStart::frmQuickStart(AppContext &context, Workspace &workspace, QWidget 
 }
 
 void frmQuickStart::DialogOpen() {
-    // Where the pages are, not the program's folder (see CommonDialog::startFolder).
-    const frmEditor *page = m_workspace.active();
-    FileChoice choice;
-    choice.filter = imageFilter();
-    choice.folder =
-        m_context.dlgCommon.startFolder(page && !page->IsNew ? page->caption() : QString());
-    choice.clearName = true;
-    chooseFileInto(m_context, QStringLiteral("DialogOpen"), choice, m_txtBackgroundImage);
+    chooseFileInto(m_context, QStringLiteral("DialogOpen"),
+                   {QStringLiteral("Select Background Image"), imageFilter(),
+                    pageDialogFolder(m_context, m_workspace)},
+                   m_txtBackgroundImage);
 }
 
 void frmQuickStart::cmdColor_Click(int index) {
@@ -192,8 +188,10 @@ void frmQuickStart::QuickStart() {
         for (int i = 0; i < 4; ++i)
             choices.tags[i] = m_cmdColor[i]->tag();
         p.step([&] {
-            const QString image = gsStripImagePath(choices.image, document->caption());
-            const PageSkeleton page = quickStartPage(choices.title, bodyAttributes(choices, image));
+            const MarkupStyle style = markupStyle(m_context.options);
+            const QString image = chosenImage(m_workspace, *document, choices.image);
+            const PageSkeleton page =
+                quickStartPage(style, choices.title, bodyAttributes(style, choices, image));
             // One edit, so one Undo takes the whole skeleton out again.
             PageEditor *editor = document->txtEditor();
             editor->setSelText(page.head + page.tail);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "documents/caretmarks.h"
 
 #include "core/view/tagmatch.h"

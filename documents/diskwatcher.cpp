@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "documents/diskwatcher.h"
 
 #include "core/shell/procedure.h"
@@ -34,7 +35,7 @@ void DiskWatcher::track(frmEditor *window, const QString &path, const FileStamp 
     if (!m_entries.contains(window))
         connect(window, &QObject::destroyed, this,
                 [this, window] { untrack(window); }); // the pointer is only a key here
-    m_entries.insert(window, {path, stamp, !stamp.exists});
+    m_entries.insert(window, {path, stamp, stamp, !stamp.exists});
     watchAgain();
 }
 
@@ -55,6 +56,13 @@ bool DiskWatcher::holdsOutsideChanges(frmEditor *window, const QString &path) co
     if (!now.exists || now.sameRecord(entry->stamp))
         return false;
     return fileDigest(path) != entry->stamp.digest;
+}
+
+QString DiskWatcher::leadsElsewhere(frmEditor *window, const QString &path) const {
+    const auto entry = m_entries.constFind(window);
+    if (entry == m_entries.constEnd() || entry->path != path)
+        return {};
+    return FileStamp::of(path).howItDiffersFrom(entry->origin, path);
 }
 
 void DiskWatcher::acknowledge(frmEditor *window) {
@@ -108,6 +116,11 @@ void DiskWatcher::look(frmEditor *window) {
     entry->gone = false;
     if (now.sameRecord(entry->stamp) && !m_written.contains(entry->path))
         return;
+    // Never followed quietly, whatever it holds: the page would be saved into it.
+    if (now.isAnotherFileThan(entry->origin) && now.isAnotherFileThan(entry->stamp)) {
+        emit movedOnDisk(window);
+        return;
+    }
     const std::optional<quint64> digest = fileDigest(entry->path);
     if (digest && digest == entry->stamp.digest) {
         // Touched, copied over with the same bytes: nothing to read again.

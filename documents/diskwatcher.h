@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/documents/filestamp.h"
@@ -30,8 +31,13 @@ public:
     // Whether writing window's page to path would lose what another program wrote there
     // since: path is its file and holds other bytes than it read or wrote.
     bool holdsOutsideChanges(frmEditor *window, const QString &path) const;
+    // How path now differs from the file window's page was read from or written to: another
+    // file through a symbolic link, on another device or of another owner ("" when it does
+    // not, or path is not window's file).
+    QString leadsElsewhere(frmEditor *window, const QString &path) const;
     // The user has seen that the file changed and keeps the page's text: the file as it is
-    // now is the one the page knows.
+    // now is the one the page knows (though still not the one it was read from, if the path
+    // leads elsewhere now).
     void acknowledge(frmEditor *window);
 
     // Looks at window's file now, or as soon as nothing is under way.
@@ -42,6 +48,9 @@ public:
 signals:
     // window's file holds other bytes than the page read or wrote.
     void changedOnDisk(frmEditor *window);
+    // window's path leads to another file than the page read or wrote (see leadsElsewhere);
+    // told until acknowledged.
+    void movedOnDisk(frmEditor *window);
     // window's file is gone (deleted or moved away); told once until it is back.
     void removedFromDisk(frmEditor *window);
 
@@ -49,6 +58,7 @@ private:
     struct Entry {
         QString path;
         FileStamp stamp;
+        FileStamp origin; // the file as the page last read or wrote it
         bool gone = false;
     };
     void checkAll();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "documents/documents.h"
 
 #include "core/documents/filestamp.h"
@@ -10,6 +11,7 @@
 #include "shell/commands.h"
 
 #include <QAction>
+#include <QFileInfo>
 
 Documents::Documents(AppContext &context, Workspace &workspace, Commands &commands, QObject *parent)
     : QObject(parent), m_context(context), m_workspace(workspace), m_commands(commands),
@@ -32,6 +34,7 @@ Documents::Documents(AppContext &context, Workspace &workspace, Commands &comman
             m_disk->check(active); // a page whose file changed is asked about when it comes up
     });
     connect(m_disk, &DiskWatcher::changedOnDisk, this, &Documents::pageChangedOnDisk);
+    connect(m_disk, &DiskWatcher::movedOnDisk, this, &Documents::pageMovedOnDisk);
     connect(m_disk, &DiskWatcher::removedFromDisk, this, &Documents::pageRemovedFromDisk);
     connect(&workspace, &Workspace::windowCreated, this, [this](frmEditor *window) {
         window->setCloseRequest([this](frmEditor *closing) { return mayClose(closing); });
@@ -72,6 +75,17 @@ QList<frmEditor *> Documents::windows() const {
 
 QAction *Documents::recentFileEntry(int i) const {
     return m_commands.action(QStringLiteral("mnuFRecentFile(%1)").arg(i));
+}
+
+frmEditor *Documents::windowHolding(const QString &path) const {
+    const QString wanted = QFileInfo(path).canonicalFilePath();
+    if (wanted.isEmpty())
+        return nullptr; // no such file: nothing can hold it
+    for (frmEditor *window : windows())
+        if (!window->IsNew && !window->isHidden() && // not one that is closing
+            QFileInfo(window->caption()).canonicalFilePath() == wanted)
+            return window;
+    return nullptr;
 }
 
 FileStamp Documents::fileStampOf(frmEditor *window) const {

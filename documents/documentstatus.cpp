@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "documents/documentstatus.h"
 
 #include "documents/frmeditor.h"
@@ -9,6 +10,9 @@
 #include <QStatusBar>
 
 namespace {
+// Long enough to read a sentence; the message then gives the panels back.
+constexpr int NoticeTime = 15000;
+
 QLabel *panel(QStatusBar *bar, const char *name) {
     auto *label = new QLabel;
     label->setObjectName(QLatin1String(name));
@@ -19,8 +23,9 @@ QLabel *panel(QStatusBar *bar, const char *name) {
 } // namespace
 
 DocumentStatus::DocumentStatus(Workspace &workspace, QStatusBar *bar, QObject *parent)
-    : QObject(parent), m_position(panel(bar, "positionLabel")),
-      m_encoding(panel(bar, "encodingLabel")), m_lineEnds(panel(bar, "lineEndsLabel")) {
+    : QObject(parent), m_problems(panel(bar, "problemsLabel")),
+      m_position(panel(bar, "positionLabel")), m_encoding(panel(bar, "encodingLabel")),
+      m_lineEnds(panel(bar, "lineEndsLabel")) {
     setObjectName(QStringLiteral("documentStatus"));
     for (QLabel *label : {m_encoding, m_lineEnds}) {
         label->installEventFilter(this);
@@ -28,7 +33,12 @@ DocumentStatus::DocumentStatus(Workspace &workspace, QStatusBar *bar, QObject *p
         label->setToolTip(label == m_encoding ? tr("Reopen or save in another encoding")
                                               : tr("Save with other line ends"));
     }
+    m_problems->setVisible(false);
+    m_problems->installEventFilter(this);
+    m_problems->setCursor(Qt::PointingHandCursor);
     connect(&workspace, &Workspace::activeChanged, this, &DocumentStatus::follow);
+    connect(&workspace, &Workspace::notice, bar,
+            [bar](const QString &text) { bar->showMessage(text, NoticeTime); });
     follow(workspace.active());
 }
 
@@ -57,6 +67,12 @@ void DocumentStatus::refresh() {
                             : lineEndName(m_active->format.lineEnd));
 }
 
+void DocumentStatus::setProblemSummary(const QString &text, const QString &toolTip) {
+    m_problems->setText(text);
+    m_problems->setToolTip(toolTip);
+    m_problems->setVisible(!text.isEmpty());
+}
+
 void DocumentStatus::showPosition() {
     const PageEditor *editor = m_active->txtEditor();
     const QTextCursor cursor = editor->textCursor();
@@ -73,6 +89,8 @@ bool DocumentStatus::eventFilter(QObject *watched, QEvent *event) {
             emit encodingClicked(at);
         else if (watched == m_lineEnds)
             emit lineEndsClicked(at);
+        else if (watched == m_problems)
+            emit problemsClicked();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QObject>
@@ -18,11 +19,15 @@ public:
 
     // Reads the active page again (after a save changed its format, say).
     void refresh();
+    // What a check of the active page found ("2 errors, 1 warning"), worded by whoever checks
+    // pages, with a tool tip; empty hides it.
+    void setProblemSummary(const QString &text, const QString &toolTip);
 
 signals:
     // The encoding or the line ends were clicked, at a place on the screen.
     void encodingClicked(const QPoint &at);
     void lineEndsClicked(const QPoint &at);
+    void problemsClicked();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -32,6 +37,7 @@ private:
     void showPosition();
 
     QPointer<frmEditor> m_active;
+    QLabel *m_problems;
     QLabel *m_position;
     QLabel *m_encoding;
     QLabel *m_lineEnds;

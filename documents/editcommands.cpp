@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cut, Copy, Paste and Delete on the focused editing control of the active document; Undo,
 // Redo and Find in its editor.
 #include "documents/editcommands.h"
 #include "core/documents/editbox.h"
 #include "core/shell/appcontext.h"
 #include "core/shell/procedure.h"
+#include "documents/editormenu.h"
 #include "documents/findbar.h"
 #include "documents/frmeditor.h"
 #include "documents/pageeditor.h"
@@ -67,8 +69,10 @@ EditCommands::EditCommands(AppContext &context, Workspace &workspace, Commands &
     connect(&workspace, &Workspace::activeChanged, this, &EditCommands::followUndo);
     workspace.addEditorAddOn([this](frmEditor &window) {
         window.addBar(new FindBar(window.txtEditor()));
-        connect(window.txtEditor(), &PageEditor::rightClicked, this,
-                [this](const QPoint &at) { m_commands.menu("mnuEdit")->popup(at); });
+        PageEditor *editor = window.txtEditor();
+        connect(editor, &PageEditor::rightClicked, this, [this, editor](const QPoint &at) {
+            EditorMenu::of(editor).build(at, m_commands.menu("mnuEdit")->actions())->popup(at);
+        });
     });
 }
 

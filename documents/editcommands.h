@@ -14,7 +14,8 @@ class QWidget;
 // editing control (the editor, or a field of a bar below it), Undo and Redo in its editor, and
 // Find and Replace through its find bar. Connects itself to the entries it owns, keeps Undo and
 // Redo on as the active editor can undo and redo, gives every document window its find bar, and
-// shows the Edit menu when the editor is right-clicked.
+// shows the Edit menu's entries (below what add-ons offer: editormenu.h) when the
+// editor is right-clicked.
 class EditCommands : public QObject {
     Q_OBJECT
 public:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening, saving and closing pages, and the recent files.
 #include "core/documents/filestamp.h"
 #include "core/documents/pagefile.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace {
 const char *const PageFilter =
@@ -29,11 +31,10 @@ void Documents::FileOpen() {
         CommonDialog &dialog = m_context.dlgCommon;
         QString path;
         if (!p.step([&] {
-                dialog.FileName.clear();
-                dialog.Filter = tr(PageFilter);
                 frmEditor *page = active();
-                dialog.InitDir =
-                    dialog.startFolder(page && !page->IsNew ? page->caption() : QString());
+                dialog.prepare(
+                    tr("Open"), tr(PageFilter),
+                    dialog.startFolder(page && !page->IsNew ? page->caption() : QString()));
                 dialog.ShowOpen();
                 path = dialog.FileName;
             }))
@@ -52,11 +53,17 @@ frmEditor *Documents::OpenFile(const QString &path) {
     return runProcedure<frmEditor *>(
         m_context.services, QStringLiteral("OpenFile"), nullptr, [&](Procedure &p) -> frmEditor * {
             p.setVariables([&] { return pathVariable(path); });
+            if (frmEditor *open = windowHolding(path)) {
+                m_workspace.activate(open);
+                return open;
+            }
             // The whole file is read once before anything is made, so that a file that
             // cannot be read is reported with no window left behind.
             PageFileReader reader;
             FileStamp stamp; // the file as read, to tell later whether another program wrote it
             if (!p.step([&] { stamp = openStamped(reader, path); }))
+                return nullptr;
+            if (!mayTakeTheMemory(p, path, reader))
                 return nullptr;
             frmEditor *window = newWindow(p);
             if (!window)
@@ -71,8 +78,17 @@ frmEditor *Documents::OpenFile(const QString &path) {
                     stamp = openStamped(reader, path);
                 again = true;
                 window->format = reader.format();
-                window->txtEditor()->loadText([&](QString &piece) { return reader.next(piece); },
-                                              window->format.lineEnd);
+                const qint64 total = reader.size();
+                const bool told = m_readProgress && total > ProgressBytes;
+                window->txtEditor()->loadText(
+                    [&](QString &piece) {
+                        if (told)
+                            m_readProgress(path, reader.bytesRead(), total);
+                        return reader.next(piece);
+                    },
+                    window->format.lineEnd);
+                if (told)
+                    m_readProgress(path, total, total);
                 reader.finish();
             });
             if (!read) {
@@ -86,6 +102,29 @@ frmEditor *Documents::OpenFile(const QString &path) {
                 showRecentFiles();
             return window;
         });
+}
+
+bool Documents::mayTakeTheMemory(Procedure &p, const QString &path, const PageFileReader &reader) {
+    const int share =
+        m_context.options.number(QLatin1String(LargePageShareKey), DefaultLargePageShare);
+    const qint64 memory = physicalMemory();
+    const qint64 needed = memoryToShow(reader.size(), reader.lineCount());
+    if (share <= 0 || memory <= 0 || needed <= memory / 100 * share)
+        return true;
+    const QLocale locale;
+    int answer = Answer::No;
+    p.step([&] {
+        answer = m_context.services.messageBox(
+            {QStringLiteral("'%1' is %2 in %3 lines. Showing it would take about %4 of "
+                            "memory, more than %5% of this computer's %6 (Tools > Preferences "
+                            "> Files).\n\nOpen it anyway?")
+                 .arg(path, locale.formattedDataSize(reader.size()),
+                      locale.toString(reader.lineCount()), locale.formattedDataSize(needed))
+                 .arg(share)
+                 .arg(locale.formattedDataSize(memory)),
+             QStringLiteral("Tollivane"), Buttons::YesNo, BoxIcon::Warning});
+    });
+    return answer == Answer::Yes;
 }
 
 frmEditor *Documents::RestorePage(const RecoveredPage &page) {
@@ -133,10 +172,10 @@ bool Documents::FileSaveAs(frmEditor *target) {
                                          : target->caption();
             CommonDialog &dialog = m_context.dlgCommon;
             if (!p.step([&] {
+                    dialog.prepare(
+                        tr("Save As"), tr(PageFilter),
+                        dialog.startFolder(target->IsNew ? QString() : target->caption()));
                     dialog.FileName = name;
-                    dialog.Filter = tr(PageFilter);
-                    dialog.InitDir =
-                        dialog.startFolder(target->IsNew ? QString() : target->caption());
                     dialog.Flags = CommonDialog::OverwritePrompt;
                     dialog.ShowSave();
                     name = dialog.FileName;
@@ -154,7 +193,21 @@ bool Documents::gSaveAsFile(frmEditor *target, const QString &path) {
     return runProcedure<bool>(
         m_context.services, QStringLiteral("gSaveAsFile"), false, [&](Procedure &p) {
             p.setVariables([&] { return pathVariable(path); });
-            if (m_disk->holdsOutsideChanges(target, path)) {
+            const QString elsewhere = m_disk->leadsElsewhere(target, path);
+            if (!elsewhere.isEmpty()) {
+                int answer = Answer::No;
+                p.step([&] {
+                    answer = m_context.services.messageBox(
+                        {QStringLiteral("'") + path +
+                             QStringLiteral("' is no longer the file this page was read from: ") +
+                             elsewhere +
+                             QStringLiteral(".\n\nSave the page into it? What it holds would "
+                                            "be lost."),
+                         QStringLiteral("Tollivane"), Buttons::YesNo, BoxIcon::Warning});
+                });
+                if (answer != Answer::Yes)
+                    return false;
+            } else if (m_disk->holdsOutsideChanges(target, path)) {
                 int answer = Answer::No;
                 p.step([&] {
                     answer = m_context.services.messageBox(
@@ -167,9 +220,31 @@ bool Documents::gSaveAsFile(frmEditor *target, const QString &path) {
                 if (answer != Answer::Yes)
                     return false;
             }
+            // Written over its own bytes, the page is kept whole in the recovery folder first:
+            // a kill or a crash part-way leaves a torn file and the page offered back whole.
+            bool begun = false;
+            bool whole = false;
+            const InPlaceWrite watch{[&] {
+                                         begun = true;
+                                         if (m_safetyCopy.keep)
+                                             m_safetyCopy.keep(target, path);
+                                     },
+                                     [&] {
+                                         whole = true;
+                                         if (m_safetyCopy.drop)
+                                             m_safetyCopy.drop(target);
+                                     }};
             // Ignore after a failed write goes on without marking the page saved: it is not.
-            if (!p.step([&] { writePageFile(path, target->format, target->lines()); }))
+            if (!p.step([&] {
+                    begun = whole = false;
+                    writePageFile(path, target->format, target->fileLines(), LastLineBreak::Written,
+                                  watch);
+                })) {
+                // Its file may hold part of it now: the page is the one whole copy.
+                if (begun && !whole)
+                    target->IsDirty = true;
                 return false;
+            }
             m_disk->track(target, path, FileStamp::withDigestOf(path));
             target->setCaption(path);
             target->IsDirty = false;

@@ -3,10 +3,12 @@
 
 #include "shell/preferencepages.h"
 
+class LargePagePreference;
 class Options;
 class QCheckBox;
 
-// Preferences' "Files" page: whether the pages of the last session open again at start.
+// Preferences' "Files" page: whether the pages of the last session open again at start, and
+// how large a page may be before the user is asked whether to open it.
 class FilesPage : public PreferencePage {
     Q_OBJECT
 public:
@@ -16,4 +18,5 @@ public:
 private:
     Options &m_options;
     QCheckBox *m_reopenSessionCheck;
+    LargePagePreference *m_largePages;
 };

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "documents/findbar.h"
 
 #include "documents/breaks.h"
 #include "documents/pageeditor.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -141,7 +143,8 @@ FindBar::FindBar(PageEditor *editor, QWidget *parent)
       m_wholeWordCheck(option(QStringLiteral("wholeWordCheck"), tr("Wh&ole word"))),
       m_regularExpressionCheck(
           option(QStringLiteral("regularExpressionCheck"), tr("Regular e&xpression"))),
-      m_statusLabel(new QLabel), m_noteLabel(new QLabel) {
+      m_statusLabel(new QLabel), m_noteLabel(new QLabel), m_finding(new BackgroundSearch(this)),
+      m_counting(new BackgroundSearch(this)) {
     setObjectName(QStringLiteral("findBar"));
     m_statusLabel->setObjectName(QStringLiteral("findStatusLabel"));
     m_noteLabel->setObjectName(QStringLiteral("findNoteLabel"));
@@ -207,11 +210,17 @@ FindBar::FindBar(PageEditor *editor, QWidget *parent)
     m_countTimer.setInterval(150);
     connect(&m_countTimer, &QTimer::timeout, this, &FindBar::showCount);
     connect(m_findEdit, &QLineEdit::textChanged, this, [this] {
+        stopSearching(); // a new pattern: whatever the old one was still looking for
         note(QString());
         countLater();
     });
     for (QCheckBox *box : {m_matchCaseCheck, m_wholeWordCheck, m_regularExpressionCheck})
-        connect(box, &QCheckBox::toggled, this, &FindBar::countLater);
+        connect(box, &QCheckBox::toggled, this, [this] {
+            stopSearching();
+            countLater();
+        });
+    connect(m_finding, &BackgroundSearch::finished, this, &FindBar::found);
+    connect(m_counting, &BackgroundSearch::finished, this, &FindBar::counted);
     connect(m_editor, &QPlainTextEdit::textChanged, this, &FindBar::countLater);
     connect(m_editor, &QPlainTextEdit::cursorPositionChanged, this, &FindBar::countLater);
 }
@@ -244,9 +253,63 @@ void FindBar::open(bool withReplace) {
 }
 
 void FindBar::closeBar() {
+    stopSearching();
     hide();
     m_countTimer.stop();
     m_editor->setFocus(Qt::OtherFocusReason);
+}
+
+bool FindBar::searching() const {
+    return m_finding->running() || m_counting->running();
+}
+
+void FindBar::stopSearching() {
+    if (m_finding->running())
+        note(QStringLiteral("Search stopped"));
+    if (m_counting->running())
+        m_statusLabel->clear();
+    m_finding->stop();
+    m_counting->stop();
+}
+
+SearchRequest FindBar::request(SearchRequest::Kind kind) const {
+    SearchRequest request;
+    request.kind = kind;
+    request.pattern = m_findEdit->text();
+    request.options = options();
+    return request;
+}
+
+FindBar::Asked FindBar::asked(SearchRequest::Kind kind) const {
+    const QTextCursor cursor = m_editor->textCursor();
+    return {kind, m_editor->document()->revision(), cursor.anchor(), cursor.position()};
+}
+
+bool FindBar::stillAsIt(const Asked &asked) const {
+    const QTextCursor cursor = m_editor->textCursor();
+    return asked.revision == m_editor->document()->revision() && asked.anchor == cursor.anchor() &&
+           asked.position == cursor.position();
+}
+
+std::optional<SearchResult> FindBar::search(const SearchRequest &request,
+                                            BackgroundSearch &background) {
+    background.stop();
+    const EditorLines lines(*m_editor);
+    // Plain text is found in one pass over the page, whatever it holds: always here. A
+    // regular expression is given a moment here, then the worker has it.
+    constexpr qint64 MomentMs = 50;
+    QElapsedTimer clock;
+    clock.start();
+    SearchStop stop;
+    if (request.options.regularExpression)
+        stop = [&clock] { return clock.hasExpired(MomentMs); };
+    if (std::optional<SearchResult> result = runSearch(request, lines, stop))
+        return result;
+    auto snapshot = std::make_shared<LineSnapshot>();
+    for (int line = lines.first(); line >= 0; line = lines.next(line))
+        snapshot->append(line, lines.text(line));
+    background.start(request, std::move(snapshot));
+    return std::nullopt;
 }
 
 bool FindBar::findNext() {
@@ -261,19 +324,29 @@ bool FindBar::find(bool forward) {
     const TextMatcher matcher = this->matcher();
     note(QString());
     if (!matcher.isValid()) {
+        stopSearching();
         showCount();
         return false;
     }
     const EditorLines lines(*m_editor);
     const QTextCursor cursor = m_editor->textCursor();
-    PageMatch found;
-    if (forward) {
-        const auto [line, column] = lines.place(cursor.selectionEnd());
-        found = findForward(matcher, lines, line, column, !cursor.hasSelection(), true);
-    } else {
-        const auto [line, column] = lines.place(cursor.selectionStart());
-        found = findBackward(matcher, lines, line, column, true);
+    SearchRequest request =
+        this->request(forward ? SearchRequest::Forward : SearchRequest::Backward);
+    const auto [line, column] =
+        lines.place(forward ? cursor.selectionEnd() : cursor.selectionStart());
+    request.line = line;
+    request.column = column;
+    request.skipEmptyAtColumn = forward && !cursor.hasSelection();
+    const std::optional<SearchResult> result = search(request, *m_finding);
+    if (!result) {
+        m_askedFind = asked(request.kind);
+        note(QStringLiteral("Searching... (Esc stops)"));
+        return false;
     }
+    return showFound(result->match, forward);
+}
+
+bool FindBar::showFound(const PageMatch &found, bool forward) {
     if (!found.found()) {
         showCount();
         return false;
@@ -284,6 +357,18 @@ bool FindBar::find(bool forward) {
                      : tr("Passed the start of the page, went on from the end"));
     showCount();
     return true;
+}
+
+void FindBar::found(const SearchResult &result) {
+    if (!stillAsIt(m_askedFind)) {
+        note(QStringLiteral("The page changed while it was searched; search again"));
+        return;
+    }
+    note(QString());
+    if (m_askedFind.kind == SearchRequest::All)
+        replaceFound(result.all);
+    else
+        showFound(result.match, m_askedFind.kind == SearchRequest::Forward);
 }
 
 void FindBar::select(const PageMatch &match) {
@@ -323,9 +408,21 @@ int FindBar::replaceAll() {
     const TextMatcher matcher = this->matcher();
     note(QString());
     if (!matcher.isValid()) {
+        stopSearching();
         showCount();
         return 0;
     }
+    const std::optional<SearchResult> result = search(request(SearchRequest::All), *m_finding);
+    if (!result) {
+        m_askedFind = asked(SearchRequest::All);
+        note(QStringLiteral("Searching... (Esc stops)"));
+        return 0;
+    }
+    return replaceFound(result->all);
+}
+
+int FindBar::replaceFound(const QList<std::pair<int, QList<LineMatch>>> &matches) {
+    const TextMatcher matcher = this->matcher();
     const QString with = m_replaceEdit->text();
     const EditorLines lines(*m_editor);
     QTextCursor cursor(m_editor->document());
@@ -333,9 +430,8 @@ int FindBar::replaceAll() {
     // From the end of the page to its start and right to left in each line, so that every
     // place still to be replaced stands where it was found, and a line's id stays what it
     // was. One edit: one undo step (and none at all when nothing matches).
-    for (int line = lines.last(); line >= 0; line = lines.previous(line)) {
-        const QList<LineMatch> matches = matcher.all(lines.text(line));
-        for (auto match = matches.crbegin(); match != matches.crend(); ++match) {
+    for (const auto &[line, found] : matches) {
+        for (auto match = found.crbegin(); match != found.crend(); ++match) {
             if (replaced++ == 0)
                 cursor.beginEditBlock();
             cursor.setPosition(lines.position(line, match->start));
@@ -359,6 +455,7 @@ void FindBar::countLater() {
 
 void FindBar::showCount() {
     m_countTimer.stop();
+    m_counting->stop();
     const TextMatcher matcher = this->matcher();
     if (m_findEdit->text().isEmpty()) {
         m_statusLabel->clear();
@@ -369,11 +466,30 @@ void FindBar::showCount() {
         return;
     }
     const EditorLines lines(*m_editor);
+    SearchRequest request = this->request(SearchRequest::Count);
     const auto [line, column] = lines.place(m_editor->textCursor().selectionStart());
-    const MatchCount count = countMatches(matcher, lines, line, column);
+    request.line = line;
+    request.column = column;
+    const std::optional<SearchResult> result = search(request, *m_counting);
+    if (!result) {
+        m_askedCount = asked(SearchRequest::Count);
+        m_statusLabel->setText(QStringLiteral("Counting..."));
+        return;
+    }
+    showCounted(result->count);
+}
+
+void FindBar::counted(const SearchResult &result) {
+    if (stillAsIt(m_askedCount))
+        showCounted(result.count);
+    else
+        countLater();
+}
+
+void FindBar::showCounted(const MatchCount &count) {
     if (count.total == 0)
         m_statusLabel->setText(tr("No match"));
-    else if (selectedMatch(matcher).found())
+    else if (selectedMatch(matcher()).found())
         m_statusLabel->setText(tr("Match %1 of %2").arg(count.before + 1).arg(count.total));
     else
         m_statusLabel->setText(count.total == 1 ? tr("1 match")
@@ -397,16 +513,25 @@ bool FindBar::eventFilter(QObject *watched, QEvent *event) {
             return true;
         }
         if (key->key() == Qt::Key_Escape) {
-            closeBar();
+            escape();
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
+void FindBar::escape() {
+    // A search under way is stopped first; the next Escape closes the bar.
+    if (m_finding->running()) {
+        stopSearching();
+        return;
+    }
+    closeBar();
+}
+
 void FindBar::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_Escape) {
-        closeBar();
+        escape();
         return;
     }
     QWidget::keyPressEvent(event);

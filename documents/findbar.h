@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/find/backgroundsearch.h"
 #include "core/find/textsearch.h"
 
 #include <QTextCursor>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -16,6 +19,10 @@ class PageEditor;
 // find field), match case, whole word, regular expression, going on from the other end of the
 // page with a note, the number of matches, and replace and replace all (one undo step). Escape
 // closes it and gives the keyboard back to the editor.
+//
+// A search by a regular expression that takes longer than a moment goes on on a worker thread
+// (some expressions try their ways for seconds on every line), the window going on meanwhile:
+// Escape stops it (a second Escape closes the bar), and so does a new pattern.
 class FindBar : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +41,8 @@ public:
     int replaceAll();
 
     FindOptions options() const;
+    // Whether a search (finding, replacing all or counting) goes on on a worker thread.
+    bool searching() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -41,7 +50,29 @@ protected:
 
 private:
     TextMatcher matcher() const;
+    SearchRequest request(SearchRequest::Kind kind) const;
+    // Runs request here when it ends within a moment, else starts it on background (on the
+    // page as it is now) and returns none.
+    std::optional<SearchResult> search(const SearchRequest &request, BackgroundSearch &background);
+    // What an answer from a worker is checked against: the page and the caret when it was
+    // asked.
+    struct Asked {
+        SearchRequest::Kind kind = SearchRequest::Forward;
+        int revision = -1;
+        int anchor = -1;
+        int position = -1;
+    };
+    Asked asked(SearchRequest::Kind kind) const;
+    bool stillAsIt(const Asked &asked) const;
+    void found(const SearchResult &result);
+    void counted(const SearchResult &result);
+    void stopSearching();
+    void escape();
+
     bool find(bool forward);
+    bool showFound(const PageMatch &found, bool forward);
+    int replaceFound(const QList<std::pair<int, QList<LineMatch>>> &matches);
+    void showCounted(const MatchCount &count);
     // The selection when it is exactly a match of the pattern.
     PageMatch selectedMatch(const TextMatcher &matcher) const;
     void select(const PageMatch &match);
@@ -59,4 +90,8 @@ private:
     QLabel *m_noteLabel;
     QList<QWidget *> m_replaceRow;
     QTimer m_countTimer;
+    BackgroundSearch *m_finding;  // find next or previous, replace all
+    BackgroundSearch *m_counting; // the number of matches
+    Asked m_askedFind;
+    Asked m_askedCount;
 };

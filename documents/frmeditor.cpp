@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "documents/frmeditor.h"
 
 #include "documents/pageeditor.h"
@@ -6,6 +7,10 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QSignalBlocker>
+#include <QTextDocument>
+#include <optional>
+#include <utility>
 
 frmEditor::frmEditor(int number, QWidget *parent)
     : QMdiSubWindow(parent), m_editor(new PageEditor), m_column(new QVBoxLayout), m_number(number) {
@@ -22,7 +27,8 @@ frmEditor::frmEditor(int number, QWidget *parent)
     // File menu's Close ambiguous while the editor has the focus; the File menu owns them.
     for (QAction *action : systemMenu()->actions())
         action->setShortcuts({});
-    connect(m_editor, &QPlainTextEdit::textChanged, this, [this] { IsDirty = true; });
+    connect(m_editor->document(), &QTextDocument::modificationChanged, this,
+            &frmEditor::followDocument);
 }
 
 void frmEditor::setCaption(const QString &caption) {
@@ -37,13 +43,49 @@ void frmEditor::showTitle() {
     setWindowTitle(title);
 }
 
-void frmEditor::changedMarkTurned() {
+void frmEditor::markWritten(bool changed) {
+    QTextDocument *doc = m_editor->document();
+    {
+        // Heard by no one: the mark turns below, once. Made modified afresh, the document
+        // forgets which step of its undo history the file holds.
+        const QSignalBlocker quiet(doc);
+        doc->setModified(false);
+        if (changed)
+            doc->setModified(true);
+    }
+    followDocument(changed);
+}
+
+void frmEditor::followDocument(bool changed) {
+    if (changed == IsDirty.m_value)
+        return;
+    IsDirty.m_value = changed;
     showTitle();
-    emit dirtyChanged(IsDirty);
+    emit dirtyChanged(changed);
 }
 
 LineSource frmEditor::lines() const {
     return [this](const LineSink &sink) { m_editor->forEachLine(format.lineEnd, sink); };
+}
+
+LineSource frmEditor::fileLines() const {
+    return [this](const LineSink &sink) {
+        // An empty line waits until another comes: an empty last line after others stands for
+        // the break the text ends with, which the line before has written already.
+        int count = 0;
+        std::optional<PageFormat::LineEnd> held;
+        m_editor->forEachLine(format.lineEnd, [&](QStringView line, PageFormat::LineEnd end) {
+            if (held)
+                sink(QStringView(), *std::exchange(held, std::nullopt));
+            ++count;
+            if (line.isEmpty())
+                held = end;
+            else
+                sink(line, end);
+        });
+        if (held && count == 1)
+            sink(QStringView(), *held); // an empty page is one line break
+    };
 }
 
 void frmEditor::addBar(QWidget *bar) {

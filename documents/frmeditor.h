@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/documents/pagefile.h"
@@ -8,25 +9,27 @@
 class QVBoxLayout;
 class PageEditor;
 
-// The changed mark of a document window: read and written like the bool it is, and the window
-// hears whenever it turns, so that the title and everyone watching follow it.
+// The changed mark of a document window: read and written like the bool it is. It follows the
+// editor's document, so that undoing and redoing back to the text last read or saved clears
+// it; the window hears whenever it turns, so that the title and everyone watching follow it.
 class ChangedMark {
 public:
-    explicit ChangedMark(std::function<void()> turned) : m_turned(std::move(turned)) {}
+    explicit ChangedMark(std::function<void(bool)> written) : m_written(std::move(written)) {}
     ChangedMark(const ChangedMark &) = delete;
     ChangedMark &operator=(const ChangedMark &) = delete;
+    // Written by the program: false, the text is what the file holds now (read or saved);
+    // true, the page differs from its file whatever is undone (the file went away, a page
+    // restored after a crash).
     ChangedMark &operator=(bool value) {
-        if (value != m_value) {
-            m_value = value;
-            m_turned();
-        }
+        m_written(value);
         return *this;
     }
     operator bool() const { return m_value; }
 
 private:
+    friend class frmEditor;
     bool m_value = false;
-    std::function<void()> m_turned;
+    std::function<void(bool)> m_written;
 };
 
 // A document window: one editor, its caption (the document's identity: "Tollivane:n" for a
@@ -47,12 +50,16 @@ public:
     // Puts bar below the editor, across the window's width; the window owns it.
     void addBar(QWidget *bar);
 
-    ChangedMark IsDirty{[this] { changedMarkTurned(); }};
+    ChangedMark IsDirty{[this](bool changed) { markWritten(changed); }};
     bool IsNew = false;
     // How the page's file is written: its encoding and line ends as they were read.
     PageFormat format;
-    // The page's lines as saving writes them, each with its own line break.
+    // Every line of the page, each with its own line break (the last one with the page's own):
+    // the text whole, for a copy that keeps it as it is.
     LineSource lines() const;
+    // The lines as the page's file holds them: the text followed by one line break only when
+    // it does not end with one already, so that saving an opened page gives back its bytes.
+    LineSource fileLines() const;
 
     // Decides whether a close may go ahead (asking to save a changed page); unset, it may.
     void setCloseRequest(std::function<bool(frmEditor *)> request) {
@@ -66,7 +73,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void changedMarkTurned();
+    void markWritten(bool changed);
+    void followDocument(bool changed);
     void showTitle();
 
     PageEditor *m_editor;

@@ -1,15 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "documents/linenumbermargin.h"
 
 #include "documents/pageeditor.h"
 #include "documents/sourcecolors.h"
 
 #include <QEvent>
+#include <QHash>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QToolTip>
 
 namespace {
 constexpr int Padding = 4; // on each side of the numbers
+
+// Room on the left for the marks, beside the widest numbers: a line of 100,000 and more must
+// not hide its mark under its digits.
+int markRoom(const QFontMetrics &metrics) {
+    return metrics.ascent() * 3 / 4 + 2;
+}
 } // namespace
 
 LineNumberMargin::LineNumberMargin(PageEditor *editor) : QWidget(editor), m_editor(editor) {
@@ -34,7 +44,8 @@ LineNumberMargin::LineNumberMargin(PageEditor *editor) : QWidget(editor), m_edit
 }
 
 int LineNumberMargin::widthFor(int digits) const {
-    return 2 * Padding + digits * m_editor->fontMetrics().horizontalAdvance(QLatin1Char('9'));
+    const QFontMetrics metrics = m_editor->fontMetrics();
+    return 2 * Padding + markRoom(metrics) + digits * metrics.horizontalAdvance(QLatin1Char('9'));
 }
 
 void LineNumberMargin::fitWidth() {
@@ -66,7 +77,19 @@ bool LineNumberMargin::eventFilter(QObject *watched, QEvent *event) {
     return false;
 }
 
+void LineNumberMargin::setLineMarks(const QList<LineMark> &marks) {
+    if (marks.isEmpty() && m_marks.isEmpty())
+        return;
+    m_marks = marks;
+    update();
+}
+
 QList<LineNumberMargin::Row> LineNumberMargin::rows() const {
+    // The marks by the block they stand in, looked up once per row shown.
+    QHash<int, QList<qsizetype>> marked;
+    for (qsizetype i = 0; i < m_marks.size(); ++i)
+        if (!m_marks[i].place.isNull())
+            marked[m_marks[i].place.blockNumber()].append(i);
     QList<Row> rows;
     const int current = m_editor->lineNumberOf(m_editor->textCursor().block());
     const int bottom = m_editor->viewport()->height();
@@ -82,10 +105,40 @@ QList<LineNumberMargin::Row> LineNumberMargin::rows() const {
         const QTextLayout *layout = block.layout();
         const qreal ascent = layout && layout->lineCount() > 0 ? layout->lineAt(0).ascent()
                                                                : m_editor->fontMetrics().ascent();
-        rows.append(
-            {qRound(rect.top()), qRound(rect.top() + ascent), number, !piece && number == current});
+        Row row{qRound(rect.top()),
+                qRound(rect.top() + ascent),
+                number,
+                !piece && number == current,
+                QColor(),
+                {}};
+        for (const qsizetype i : marked.value(block.blockNumber())) {
+            if (!row.mark.isValid())
+                row.mark = m_marks[i].color;
+            row.toolTips.append(m_marks[i].toolTip);
+        }
+        rows.append(row);
     }
     return rows;
+}
+
+bool LineNumberMargin::event(QEvent *event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const int lineSpacing = m_editor->fontMetrics().lineSpacing();
+        QStringList tips;
+        const QList<Row> shown = rows();
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const int bottom = i + 1 < shown.size() ? shown[i + 1].top : shown[i].top + lineSpacing;
+            if (help->pos().y() >= shown[i].top && help->pos().y() < bottom)
+                tips = shown[i].toolTips;
+        }
+        if (tips.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tips.join(QLatin1Char('\n')), this);
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void LineNumberMargin::paintEvent(QPaintEvent *event) {
@@ -94,8 +147,19 @@ void LineNumberMargin::paintEvent(QPaintEvent *event) {
     painter.fillRect(event->rect(), colors.marginBackground);
     painter.setFont(m_editor->font());
     const QFontMetrics metrics(m_editor->font());
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int diameter = markRoom(metrics) - 2;
     for (const Row &row : rows()) {
-        if (row.number == 0 || row.top > event->rect().bottom())
+        if (row.top > event->rect().bottom())
+            continue;
+        if (row.mark.isValid()) {
+            // A dot centred on the row's first line of text, where its number stands.
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(row.mark);
+            const qreal middle = row.baseline - (metrics.ascent() - metrics.descent()) / 2.0;
+            painter.drawEllipse(QRectF(Padding - 1, middle - diameter / 2.0, diameter, diameter));
+        }
+        if (row.number == 0)
             continue;
         const QString number = QString::number(row.number);
         painter.setPen(row.current ? colors.marginCurrentNumber : colors.marginNumber);

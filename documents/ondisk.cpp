@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page whose file another program changed or removed: read again, or kept as it is.
 #include "core/documents/filestamp.h"
 #include "core/documents/pagefile.h"
@@ -10,6 +11,7 @@
 
 #include <QScrollBar>
 #include <QTextBlock>
+#include <vector>
 
 namespace {
 // The line (from 1, as the user counts) of the caret.
@@ -29,6 +31,66 @@ void putCaretOnLine(PageEditor *editor, int line) {
     }
     editor->setTextCursor(QTextCursor(target));
 }
+
+// The page's format (encoding, line ends) before and after each reading of its file that Undo
+// can take back: the text's line breaks are kept relative to the page's own style, so Undo and
+// Redo bring back the format that goes with the text they bring back.
+class ReadAgainHistory : public QObject {
+public:
+    explicit ReadAgainHistory(frmEditor &window) : QObject(&window), m_window(window) {
+        QTextDocument *doc = window.txtEditor()->document();
+        connect(doc, &QTextDocument::undoCommandAdded, this, [this, doc] {
+            // A new edit where Undo had gone back to a reading or before: the readings from
+            // there on are gone for good.
+            const int at = doc->availableUndoSteps() - 1;
+            std::erase_if(m_reads, [at](const Read &read) { return read.stepsBefore >= at; });
+        });
+        // Looked at once the change is over: while Undo works, the document tells neither
+        // its steps nor that it keeps any.
+        connect(doc, &QTextDocument::contentsChanged, this, &ReadAgainHistory::follow,
+                Qt::QueuedConnection);
+    }
+    static ReadAgainHistory &of(frmEditor &window) {
+        const auto *name = "readAgainHistory";
+        for (QObject *child : window.children())
+            if (child->objectName() == QLatin1String(name))
+                if (auto *history = dynamic_cast<ReadAgainHistory *>(child))
+                    return *history;
+        auto *history = new ReadAgainHistory(window);
+        history->setObjectName(QLatin1String(name));
+        return *history;
+    }
+    // The file was just read again, as the latest step of Undo; Undo had stepsBefore steps
+    // before it.
+    void read(int stepsBefore, const PageFormat &before) {
+        m_reads.push_back({stepsBefore, before, m_window.format});
+    }
+
+private:
+    struct Read {
+        int stepsBefore; // Undo's steps (as the document counts them) before it was done
+        PageFormat before;
+        PageFormat after;
+    };
+    void follow() {
+        if (m_reads.empty())
+            return;
+        const QTextDocument *doc = m_window.txtEditor()->document();
+        if (doc->availableUndoSteps() == 0 && doc->availableRedoSteps() == 0) {
+            m_reads.clear(); // a page loaded anew: no way back
+            return;
+        }
+        const int now = doc->availableUndoSteps();
+        PageFormat format = m_reads.front().before;
+        for (const Read &read : m_reads)
+            if (read.stepsBefore < now)
+                format = read.after;
+        m_window.format = format;
+    }
+
+    frmEditor &m_window;
+    std::vector<Read> m_reads;
+};
 } // namespace
 
 bool Documents::ReloadFile(frmEditor *target) {
@@ -60,6 +122,9 @@ bool Documents::ReloadFile(frmEditor *target) {
             PageEditor *editor = target->txtEditor();
             const int line = caretLine(editor);
             const int scroll = editor->verticalScrollBar()->value();
+            ReadAgainHistory &history = ReadAgainHistory::of(*target);
+            const PageFormat before = target->format;
+            const int stepsBefore = editor->document()->availableUndoSteps();
             target->format = reader.format();
             qsizetype next = 0;
             editor->loadText(
@@ -69,7 +134,8 @@ bool Documents::ReloadFile(frmEditor *target) {
                     piece = std::exchange(pieces[next++], QString());
                     return true;
                 },
-                target->format.lineEnd);
+                target->format.lineEnd, PageEditor::Undo::OneStep);
+            history.read(stepsBefore, before);
             putCaretOnLine(editor, line);
             editor->verticalScrollBar()->setValue(scroll);
             editor->ensureCursorVisible();
@@ -79,14 +145,48 @@ bool Documents::ReloadFile(frmEditor *target) {
         });
 }
 
+namespace {
+// A file emptied or cut to less than half is more likely a program that died while writing it
+// (or a slip at a shell) than a new version of the page.
+bool shrankMuch(const FileStamp &before, const FileStamp &now) {
+    return now.exists && before.size > 0 && (now.size == 0 || now.size < before.size / 2);
+}
+} // namespace
+
 void Documents::pageChangedOnDisk(frmEditor *window) {
-    if (!window->IsDirty) {
-        ReloadFile(window);
+    const FileStamp before = m_disk->stampOf(window);
+    const FileStamp now = FileStamp::of(window->caption());
+    if (!window->IsDirty && !shrankMuch(before, now)) {
+        ReloadFile(window); // one step that Undo takes back
         return;
     }
-    // A page with changes of its own is asked about when the user is looking at it.
+    // A page with changes of its own, or a file that lost most of its text, is asked about
+    // when the user is looking at it.
     if (window != active())
         return;
+    if (!window->IsDirty) {
+        runProcedure(m_context.services, QStringLiteral("FileShrankOnDisk"), [&](Procedure &p) {
+            int answer = Answer::No;
+            p.step([&] {
+                answer = m_context.services.messageBox(
+                    {QStringLiteral("'") + window->caption() +
+                         (now.size == 0
+                              ? QStringLiteral("' has been emptied by another program.")
+                              : QStringLiteral("' has been cut by another program from %1 "
+                                               "to %2 bytes.")
+                                    .arg(before.size)
+                                    .arg(now.size)) +
+                         QStringLiteral("\n\nRead the page again from the file? No keeps the "
+                                        "page as it is, marked changed."),
+                     QStringLiteral("Tollivane"), Buttons::YesNo, BoxIcon::Warning});
+            });
+            if (answer == Answer::Yes && ReloadFile(window))
+                return;
+            m_disk->acknowledge(window);
+            window->IsDirty = true; // the page holds what the file lost
+        });
+        return;
+    }
     runProcedure(m_context.services, QStringLiteral("FileChangedOnDisk"), [&](Procedure &p) {
         int answer = Answer::Yes;
         p.step([&] {
@@ -101,6 +201,33 @@ void Documents::pageChangedOnDisk(frmEditor *window) {
             ReloadFile(window);
         else
             m_disk->acknowledge(window);
+    });
+}
+
+void Documents::pageMovedOnDisk(frmEditor *window) {
+    // Asked about when the user is looking at it, changed or not: never followed quietly.
+    if (window != active())
+        return;
+    const QString path = window->caption();
+    const QString how = m_disk->leadsElsewhere(window, path);
+    if (how.isEmpty()) {
+        m_disk->check(window); // it has come back meanwhile
+        return;
+    }
+    runProcedure(m_context.services, QStringLiteral("FileMovedOnDisk"), [&](Procedure &p) {
+        int answer = Answer::No;
+        p.step([&] {
+            answer = m_context.services.messageBox(
+                {QStringLiteral("'") + path +
+                     QStringLiteral("' is no longer the file this page was read from: ") + how +
+                     QStringLiteral(".\n\nRead the page from there? No keeps the page as it is; "
+                                    "saving it there asks first."),
+                 QStringLiteral("Tollivane"), Buttons::YesNo, BoxIcon::Warning});
+        });
+        if (answer == Answer::Yes && ReloadFile(window))
+            return;
+        m_disk->acknowledge(window);
+        window->IsDirty = true; // its file is elsewhere: the page is the one copy of its text
     });
 }
 

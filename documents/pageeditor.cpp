@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "documents/pageeditor.h"
 
 #include <QFontDatabase>
@@ -7,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QWheelEvent>
+#include <limits>
 
 namespace {
 const QChar ParagraphSeparator(0x2029);
@@ -314,7 +316,7 @@ void PageEditor::loadText(const QString &text, std::optional<PageFormat::LineEnd
 }
 
 void PageEditor::loadText(const std::function<bool(QString &piece)> &next,
-                          std::optional<PageFormat::LineEnd> mainEnd) {
+                          std::optional<PageFormat::LineEnd> mainEnd, Undo undo) {
     // What setPlainText does, less its pass that sets one character format on the whole new
     // text (the text carries no formats) and with the text taken piece by piece, so that a
     // page read from a file is never held whole beside the document.
@@ -322,11 +324,20 @@ void PageEditor::loadText(const std::function<bool(QString &piece)> &next,
     bool changed = false;
     const auto watch =
         connect(doc, &QTextDocument::contentsChanged, this, [&changed] { changed = true; });
-    const bool undo = doc->isUndoRedoEnabled();
-    doc->setUndoRedoEnabled(false);
+    const bool undoOn = doc->isUndoRedoEnabled();
+    const bool oneStep = undo == Undo::OneStep && undoOn;
+    if (!oneStep)
+        doc->setUndoRedoEnabled(false);
     QTextCursor edit(doc);
     edit.beginEditBlock();
-    doc->clear();
+    if (oneStep) {
+        // Undo puts the old text back, its separators with their kinds, and the census hears
+        // of it as of any other edit.
+        edit.select(QTextCursor::Document);
+        edit.removeSelectedText();
+    } else {
+        doc->clear();
+    }
     m_breaks.reset();
     m_blockCount = 1;
     QTextCursor cursor(doc);
@@ -342,7 +353,7 @@ void PageEditor::loadText(const std::function<bool(QString &piece)> &next,
     m_blockCount = doc->blockCount();
     edit.endEditBlock();
     m_loading = false;
-    doc->setUndoRedoEnabled(undo);
+    doc->setUndoRedoEnabled(undoOn);
     disconnect(watch);
     if (!changed) // an empty text for an empty one: still a write of the text
         emit textChanged();
@@ -351,9 +362,15 @@ void PageEditor::loadText(const std::function<bool(QString &piece)> &next,
 }
 
 void PageEditor::forEachLine(PageFormat::LineEnd mainEnd, const LineSink &take) const {
-    const QTextDocument *doc = document();
+    QTextBlock block = document()->begin();
+    while (block.isValid())
+        block = forEachLineFrom(block, std::numeric_limits<int>::max(), mainEnd, take);
+}
+
+QTextBlock PageEditor::forEachLineFrom(QTextBlock block, int blocks, PageFormat::LineEnd mainEnd,
+                                       const LineSink &take) const {
     QString line; // the pieces of a very long line, joined
-    for (QTextBlock block = doc->begin(); block.isValid();) {
+    for (int read = 1; block.isValid(); ++read) {
         const QTextBlock next = block.next();
         const bool goesOn = next.isValid() && isContinuation(next);
         if (goesOn || !line.isEmpty()) {
@@ -368,7 +385,10 @@ void PageEditor::forEachLine(PageFormat::LineEnd mainEnd, const LineSink &take) 
         take(line.isEmpty() ? Breaks::textOf(block) : line, end);
         line.clear();
         block = next;
+        if (read >= blocks)
+            break;
     }
+    return block;
 }
 
 void PageEditor::insertText(QTextCursor &cursor, QStringView text) const {
@@ -588,4 +608,6 @@ void PageEditor::keyPressEvent(QKeyEvent *event) {
     if (m_breaks.anySoft(document()) && handleSoftBoundary(event))
         return;
     QPlainTextEdit::keyPressEvent(event);
+    if (event->isAccepted() && !isReadOnly())
+        emit keyTyped(event->key(), event->text());
 }

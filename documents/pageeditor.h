@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/documents/editbox.h"
@@ -33,18 +34,27 @@ public:
     void SetFocus() override;
 
     // Replaces the whole text with the pieces that next() hands over, in order, as one change:
-    // one text-changed event, no undo step, the caret at the start. A piece must not end
-    // between the CR and the LF of one line break. With mainEnd (a page read from its file),
-    // each break that differs from mainEnd is remembered as it was, for saving; without it
-    // every break is the page's own.
+    // one text-changed event, the caret at the start. A piece must not end between the CR and
+    // the LF of one line break. With mainEnd (a page read from its file), each break that
+    // differs from mainEnd is remembered as it was, for saving; without it every break is the
+    // page's own. Undo forgets what was there before (a page opened), or brings it back in
+    // one step (a page read again).
+    enum class Undo { Forget, OneStep };
     void loadText(const std::function<bool(QString &piece)> &next,
-                  std::optional<PageFormat::LineEnd> mainEnd = std::nullopt);
+                  std::optional<PageFormat::LineEnd> mainEnd = std::nullopt,
+                  Undo undo = Undo::Forget);
     // The same with the text held whole.
     void loadText(const QString &text, std::optional<PageFormat::LineEnd> mainEnd);
     // Each line of the text without its line break, in order, with the break that ends it
     // (mainEnd, the page's own style, for the last line and every line without one of its
     // own): Text without building it whole.
     void forEachLine(PageFormat::LineEnd mainEnd, const LineSink &take) const;
+    // The same a part at a time, so that a long page is read between other events: the lines
+    // from the one that starts at block, stopping after the first that ends at least blocks
+    // blocks on; returns the block the next part starts at, invalid after the last line. The
+    // text must not change between the parts.
+    QTextBlock forEachLineFrom(QTextBlock block, int blocks, PageFormat::LineEnd mainEnd,
+                               const LineSink &take) const;
     // Whether some line ends otherwise than the page's own style.
     bool hasMixedLineEnds() const { return m_breaks.anyExceptions(document()); }
     // Makes every line break the page's own style, as one edit (one undo step); whether any
@@ -99,6 +109,9 @@ public:
     void setDropTest(std::function<bool(const QMimeData *)> test) { m_takesDrop = std::move(test); }
 
 signals:
+    // A key press the editor has handled (text typed, Backspace...), after its edit: where
+    // the typing aids look at what was just written.
+    void keyTyped(int key, const QString &text);
     void rightClicked(const QPoint &globalPos);
     void itemDropped(const QMimeData *data);
 

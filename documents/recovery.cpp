@@ -1,17 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "documents/recovery.h"
 
+#include "core/shell/procedure.h"
+#include "core/shell/services.h"
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
 #include "documents/pageeditor.h"
 #include "documents/workspace.h"
 
-Recovery::Recovery(Documents &documents, RecoveryStore &store, QObject *parent)
-    : QObject(parent), m_documents(documents), m_store(store) {
+#include <QApplication>
+
+Recovery::Recovery(Documents &documents, RecoveryStore &store, Services &services, QObject *parent)
+    : QObject(parent), m_documents(documents), m_store(store), m_services(services) {
     setObjectName(QStringLiteral("recovery"));
     m_timer.setSingleShot(true);
     m_timer.setInterval(IntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &Recovery::writeChanged);
     documents.workspace().addEditorAddOn([this](frmEditor &window) { follow(window); });
+    documents.setSafetyCopy(
+        {[this](frmEditor *window, const QString &path) { return keepNow(window, path); },
+         [this](frmEditor *window) {
+             m_pending.remove(window);
+             m_store.remove(window->tag().toInt());
+         }});
+    if (!m_store.started())
+        warn(m_store.errorString());
 }
 
 void Recovery::follow(frmEditor &window) {
@@ -40,22 +53,39 @@ void Recovery::changed(frmEditor *window) {
         m_timer.start();
 }
 
+namespace {
+RecoveredPage pageOf(frmEditor *window, const Documents &documents) {
+    RecoveredPage page;
+    page.path = window->IsNew ? QString() : window->caption();
+    page.format = window->format;
+    page.stamp = documents.fileStampOf(window);
+    return page;
+}
+} // namespace
+
 bool Recovery::writeChanged() {
     bool all = true;
     const QSet<frmEditor *> pending = std::exchange(m_pending, {});
     for (frmEditor *window : pending) {
         if (!window->IsDirty)
             continue;
-        RecoveredPage page;
-        page.path = window->IsNew ? QString() : window->caption();
-        page.format = window->format;
-        page.stamp = m_documents.fileStampOf(window);
-        if (!m_store.write(window->tag().toInt(), page, window->lines())) {
+        if (!m_store.write(window->tag().toInt(), pageOf(window, m_documents), window->lines())) {
             all = false;
             changed(window); // tried again later (a full disk may have room by then)
+            warn(m_store.errorString());
         }
     }
     return all;
+}
+
+bool Recovery::keepNow(frmEditor *window, const QString &path) {
+    m_pending.remove(window);
+    RecoveredPage page = pageOf(window, m_documents);
+    page.path = path;
+    if (m_store.write(window->tag().toInt(), page, window->lines(), true))
+        return true;
+    warn(m_store.errorString());
+    return false;
 }
 
 void Recovery::restore(const std::vector<RecoveredPage> &pages, const QList<int> &chosen) {
@@ -67,4 +97,32 @@ void Recovery::restore(const std::vector<RecoveredPage> &pages, const QList<int>
         m_store.discardLeftovers();
     else
         m_store.keepLeftovers();
+}
+
+void Recovery::warn(const QString &why) {
+    if (m_warned)
+        return;
+    m_warned = true;
+    m_status = QStringLiteral("Changed pages are not kept for recovery: ") + why;
+    m_warning = QStringLiteral("Copies of the changed pages cannot be kept for recovery:\n\n") +
+                why +
+                QStringLiteral("\n\nShould the program crash or be stopped, the changes made "
+                               "since a page was last saved would be lost. Save your pages, "
+                               "and make room in that folder or let it be written.");
+    // Said from the event loop (also when found while this is being made, before anyone
+    // listens), the message when nothing else is under way: a copy may fail in the middle of
+    // a save, or while a dialog is open.
+    QTimer::singleShot(0, this, &Recovery::showWarning);
+}
+
+void Recovery::showWarning() {
+    if (!m_status.isEmpty())
+        emit unavailable(std::exchange(m_status, QString()));
+    if (procedureRunning() || QApplication::activeModalWidget() ||
+        QApplication::activePopupWidget()) {
+        QTimer::singleShot(500, this, &Recovery::showWarning);
+        return;
+    }
+    m_services.messageBox({std::exchange(m_warning, QString()), QStringLiteral("Tollivane"),
+                           Buttons::OK, BoxIcon::Warning});
 }

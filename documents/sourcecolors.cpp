@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "documents/sourcecolors.h"
 
 #include <algorithm>
@@ -67,4 +68,8 @@ SourceColors::SourceColors(const QPalette &palette) {
     marginBackground = mix(base, text, 0.05);
     marginNumber = mix(text, base, 0.45);
     marginCurrentNumber = text;
+    // Red and amber, told apart by hue and by lightness, each as readable on the base (and so
+    // on the margin, barely off it) as the text's colours.
+    problemError = readable(0, 0.85, base, dark);
+    problemWarning = readable(38, 0.95, base, dark);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/view/htmllexer.h"
@@ -20,6 +21,9 @@ struct SourceColors {
     QColor marginBackground;
     QColor marginNumber;
     QColor marginCurrentNumber;
+    // A problem found in the page: its wavy underline and its mark in the margin.
+    QColor problemError;
+    QColor problemWarning;
 };
 
 // The contrast ratio of two colours (1 to 21) as readability guidelines reckon it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "documents/workspace.h"
 
 #include "core/shell/layout.h"
@@ -56,6 +57,13 @@ void Workspace::show(frmEditor *window) {
     window->move(at);
     m_nextPlace = at + QPoint(step, step);
     window->show();
+    m_area->setActiveSubWindow(window);
+    window->txtEditor()->setFocus();
+}
+
+void Workspace::activate(frmEditor *window) {
+    if (window->isMinimized())
+        window->showNormal();
     m_area->setActiveSubWindow(window);
     window->txtEditor()->setFocus();
 }

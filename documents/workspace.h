@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/documents/documenttable.h"
@@ -31,6 +32,10 @@ public:
     // Shows window and makes it the active one, with the focus in its editor.
     void show(frmEditor *window);
 
+    // Makes window, already shown, the active one, with the focus in its editor; a minimised
+    // window comes back as it was.
+    void activate(frmEditor *window);
+
     frmEditor *active() const;
     // The active window's editor, or none.
     PageEditor *activeEditor() const;
@@ -53,7 +58,11 @@ public:
     using AddOn = std::function<void(frmEditor &)>;
     void addEditorAddOn(AddOn addOn);
 
+    // Tells the user something worth a glance that needs no answer (in the status bar).
+    void notify(const QString &text) { emit notice(text); }
+
 signals:
+    void notice(const QString &text);
     // The active window changed; none when the last one closed.
     void activeChanged(frmEditor *active);
     void windowCreated(frmEditor *window);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the tag file reader: any bytes, decoded as the program decodes the tag
 // file, are read record by record until the end. It checks that every call moves on (so no
 // file can hang the reader), that a record read back from its own written line is the same

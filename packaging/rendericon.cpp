@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's SVG icon as the PNGs of the icon theme, at build time:
 //   tollivane_rendericon picture.svg name folder size...
 // writes folder/<size>x<size>/apps/<name>.png for each size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/colorvalue.h"
 
 QColor colorFromValue(quint32 value) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layers, read from the includes: the core sees nothing above it, no folder includes
 // another that includes it back (directly or round a circle), and only the program itself
 // knows the main window.
@@ -9,10 +10,11 @@
 #include <QTest>
 
 namespace {
-const QStringList SourceFolders = {QStringLiteral("core"),      QStringLiteral("shell"),
-                                   QStringLiteral("documents"), QStringLiteral("tags"),
-                                   QStringLiteral("dialogs"),   QStringLiteral("browser"),
-                                   QStringLiteral("app")};
+const QStringList SourceFolders = {
+    QStringLiteral("core"),    QStringLiteral("shell"), QStringLiteral("documents"),
+    QStringLiteral("spell"),   QStringLiteral("tags"),  QStringLiteral("dialogs"),
+    QStringLiteral("browser"), QStringLiteral("find"),  QStringLiteral("problems"),
+    QStringLiteral("preview"), QStringLiteral("app")};
 
 struct Include {
     QString file;   // the including file, from the source root

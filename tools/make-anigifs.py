@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the small animated pictures of data/AniGifs and writes them as looping GIF89a files.
 
 Run from anywhere:  python3 tools/make-anigifs.py [output-folder]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/browser/droprules.h"
 
 #include "core/documents/pathhelpers.h"
@@ -9,10 +10,7 @@ DropKind dropKindOf(const QString &file) {
     // The first extensions of each list are the classic ones; the rest are what pages use
     // today.
     static const QStringList pages{QStringLiteral("htm"), QStringLiteral("html")};
-    static const QStringList images{QStringLiteral("gif"), QStringLiteral("jpg"),
-                                    QStringLiteral("png"), QStringLiteral("jpeg"),
-                                    QStringLiteral("svg"), QStringLiteral("webp"),
-                                    QStringLiteral("avif")};
+    static const QStringList images = pictureSuffixes();
     static const QStringList media{
         QStringLiteral("wav"),  QStringLiteral("mid"), QStringLiteral("au"),  QStringLiteral("avi"),
         QStringLiteral("mov"),  QStringLiteral("mpg"), QStringLiteral("mp3"), QStringLiteral("mp4"),
@@ -27,12 +25,29 @@ DropKind dropKindOf(const QString &file) {
     return DropKind::Name;
 }
 
-QString imageTag(const QString &source) {
-    return QStringLiteral("<IMG SRC=") + source + QLatin1Char('>');
+QStringList pictureSuffixes() {
+    return {QStringLiteral("gif"),  QStringLiteral("jpg"),  QStringLiteral("jpeg"),
+            QStringLiteral("png"),  QStringLiteral("apng"), QStringLiteral("svg"),
+            QStringLiteral("webp"), QStringLiteral("avif"), QStringLiteral("bmp"),
+            QStringLiteral("ico")};
 }
 
-QString embedTag(const QString &source) {
-    return QStringLiteral("<EMBED SRC=") + source.trimmed() + QStringLiteral(" HEIGHT= WIDTH=>");
+QString picturePatterns(const QString &separator) {
+    QStringList patterns;
+    for (const QString &suffix : pictureSuffixes())
+        patterns << QStringLiteral("*.") + suffix;
+    return patterns.join(separator);
+}
+
+QString imageTag(MarkupStyle style, const QString &source) {
+    return startTagOpen(style, u"img") + attribute(style, u"src", source) + QLatin1Char('>');
+}
+
+QString embedTag(MarkupStyle style, const QString &source) {
+    // The empty sizes are there to be filled in.
+    return startTagOpen(style, u"embed") + attribute(style, u"src", source.trimmed()) +
+           attribute(style, u"height", QString()) + attribute(style, u"width", QString()) +
+           QLatin1Char('>');
 }
 
 QString pathInFolder(const QString &folder, const QString &name) {
@@ -42,7 +57,9 @@ QString pathInFolder(const QString &folder, const QString &name) {
 QList<FileMask> fileMasks() {
     return {{QCoreApplication::translate("FileMasks", "All Files: (*.*)"), 0},
             {QCoreApplication::translate("FileMasks", "HTML Files: (*.htm;  *.html)"), 1},
-            {QCoreApplication::translate("FileMasks", "Images: (*.gif; *jpg)"), 2},
+            {QCoreApplication::translate("FileMasks", "Images: (%1)")
+                 .arg(picturePatterns(QStringLiteral("; "))),
+             2},
             {QCoreApplication::translate("FileMasks", "Sounds: (*.wav; *.mid; *.au)"), 3},
             {QCoreApplication::translate("FileMasks", "Video: (*.avi; *.mov; *.mpg)"), 4}};
 }
@@ -54,7 +71,7 @@ std::optional<QString> maskPattern(int itemData) {
     case 1:
         return QStringLiteral("*.htm;*.html");
     case 2:
-        return QStringLiteral("*.gif;*.jpg");
+        return picturePatterns(QStringLiteral(";"));
     case 3:
         return QStringLiteral("*.wav;*.mid;*.au");
     case 4:

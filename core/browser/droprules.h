@@ -1,8 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include "core/tags/markup.h"
 
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // What a file handed to a document becomes, chosen by its extension (letter case aside).
@@ -14,11 +18,17 @@ enum class DropKind {
 };
 DropKind dropKindOf(const QString &file);
 
-// The tags written for a picture and for a sound or video, source being what the path rule
-// made of the file's path. The path stands as it is, without quotes; the embed tag drops the
-// blanks at its ends.
-QString imageTag(const QString &source);
-QString embedTag(const QString &source);
+// The suffixes of the pictures browsers show, in lower case, the classic GIF and JPEG first:
+// what a drop takes as a picture and what the picture filters list.
+QStringList pictureSuffixes();
+// Those suffixes as patterns ("*.gif;*.jpg;..."), separated by separator.
+QString picturePatterns(const QString &separator);
+
+// The tags written for a picture and for a sound or video in the style, source being the
+// file's reference (filereference.h), written as attribute() writes a value; the embed tag
+// drops the blanks at its ends.
+QString imageTag(MarkupStyle style, const QString &source);
+QString embedTag(MarkupStyle style, const QString &source);
 
 // The full path of the file name in folder: one '/' between them, none added after a folder
 // that already ends in one (a root).

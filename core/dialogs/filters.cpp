@@ -1,13 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/dialogs/filters.h"
+
+#include "core/browser/droprules.h"
 
 #include <QCoreApplication>
 
 QString imageFilter() {
-    const QString web = QStringLiteral("*.png;*.jpg;*.jpeg;*.gif;*.svg;*.webp");
-    return QCoreApplication::translate("FileFilters", "Image Files (*.gif;*.jpg)|*.gif;*.jpg") +
-           QLatin1Char('|') + QCoreApplication::translate("FileFilters", "All Files (*.*)|*.*") +
-           QCoreApplication::translate("FileFilters", "|Web Images (") + web +
-           QStringLiteral(")|") + web;
+    const QString pictures = picturePatterns(QStringLiteral(";"));
+    return QCoreApplication::translate("FileFilters", "Image Files (%1)").arg(pictures) +
+           QLatin1Char('|') + pictures + QLatin1Char('|') +
+           QCoreApplication::translate("FileFilters", "All Files (*.*)|*.*");
 }
 
 QString browserFilter() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -5,8 +6,8 @@
 
 // The shared file dialog's filters of the page dialogs ("description|patterns|...").
 
-// Quick Start's background and the image source: GIF and JPEG, every file, then the
-// pictures that pages use today.
+// Quick Start's background and the image source: every picture browsers show, then every
+// file.
 QString imageFilter();
 // The web browser: the pattern takes any file, since programs here carry no ".exe".
 QString browserFilter();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/dialogs/imagesource.h"
 
 #include <QRegularExpression>
@@ -21,11 +22,12 @@ BorderCheck checkBorder(const QString &text) {
     return {};
 }
 
-QString imageSourceTag(const QString &src, const QString &alt, const QString &border) {
-    QString tag = QStringLiteral("<IMG SRC=") + src;
+QString imageSourceTag(MarkupStyle style, const QString &src, const QString &alt,
+                       const QString &border) {
+    QString tag = startTagOpen(style, u"img") + attribute(style, u"src", src);
     if (!alt.isEmpty())
-        tag += QStringLiteral(" ALT=") + alt;
+        tag += attribute(style, u"alt", alt);
     if (!border.isEmpty())
-        tag += QStringLiteral(" BORDER=") + border;
+        tag += attribute(style, u"border", border);
     return tag + QLatin1Char('>');
 }

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include "core/tags/markup.h"
 
 #include <QString>
 #include <optional>
@@ -23,6 +26,8 @@ struct BorderCheck {
 };
 BorderCheck checkBorder(const QString &text);
 
-// "<IMG SRC=src ALT=alt BORDER=border>": ALT only when alt is not empty (blanks count),
-// BORDER only when border is not empty; no quotes.
-QString imageSourceTag(const QString &src, const QString &alt, const QString &border);
+// "<IMG SRC=src ALT=alt BORDER=border>" in the style: ALT only when alt is not empty (blanks
+// count), BORDER only when border is not empty; each value as attribute() writes it, so an
+// alternate text with blanks or markup characters is quoted.
+QString imageSourceTag(MarkupStyle style, const QString &src, const QString &alt,
+                       const QString &border);

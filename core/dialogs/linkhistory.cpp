@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/dialogs/linkhistory.h"
 
 QStringList linkEntries(const QList<LinkRow> &rows) {
@@ -17,6 +18,11 @@ QList<LinkRow> linkRows(const QStringList &entries) {
     return rows;
 }
 
-QString linkStartTag(const QString &address) {
-    return QStringLiteral("<A HREF=") + address + QLatin1Char('>');
+QString linkStartTag(MarkupStyle style, const QString &address) {
+    return startTagOpen(style, u"a") + attribute(style, u"href", address, ClassicValue::AsTyped) +
+           QLatin1Char('>');
+}
+
+QString linkEndTag(MarkupStyle style) {
+    return endTag(style, u"a");
 }

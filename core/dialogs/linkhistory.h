@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/shell/settings.h"
+#include "core/tags/markup.h"
 
 #include <QList>
 #include <QString>
@@ -15,6 +17,8 @@ QStringList linkEntries(const QList<LinkRow> &rows);
 // after them.
 QList<LinkRow> linkRows(const QStringList &entries);
 
-// The anchor's start tag for an address as typed (no quotes, no checking), and its end tag.
-QString linkStartTag(const QString &address);
-inline const QString LinkEndTag = QStringLiteral("</A>");
+// The anchor's start tag for an address and its end tag, in the style. Classic writes the
+// address exactly as typed (no quotes, no checking: people add attributes after it); HTML5
+// quotes it as it quotes every value.
+QString linkStartTag(MarkupStyle style, const QString &address);
+QString linkEndTag(MarkupStyle style);

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include "core/tags/markup.h"
 
 #include <QString>
 #include <array>
@@ -26,15 +29,19 @@ struct QuickStartChoices {
     std::array<QString, 4> tags; // the panels' tags
 };
 
-// The BODY attributes: BGCOLOR unless only an image is wanted, TEXT, LINK and VLINK always,
-// BACKGROUND (the image made relative, strippedImage) when there is an image or both are
-// asked for.
-QString bodyAttributes(const QuickStartChoices &choices, const QString &strippedImage);
+// The BODY attributes in the style: BGCOLOR unless only an image is wanted, TEXT, LINK and
+// VLINK always, BACKGROUND (the image's reference, strippedImage) when there is an image or
+// both are asked for; each value as attribute() writes it.
+QString bodyAttributes(MarkupStyle style, const QuickStartChoices &choices,
+                       const QString &strippedImage);
 
-// The thirteen lines, CR LF between them: the caret goes between head and tail, at the start
-// of the tenth line, and the tail runs into whatever followed the replaced selection.
+// Classic: the thirteen lines, CR LF between them: the caret goes between head and tail, at
+// the start of the tenth line, and the tail runs into whatever followed the replaced
+// selection. HTML5: the same in lower case, with "<!DOCTYPE html>" first, a
+// <meta charset="utf-8"> line in the head and "</html>" after "</body>"; the caret at the
+// start of the twelfth line.
 struct PageSkeleton {
     QString head;
     QString tail;
 };
-PageSkeleton quickStartPage(const QString &title, const QString &attributes);
+PageSkeleton quickStartPage(MarkupStyle style, const QString &title, const QString &attributes);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -19,6 +20,10 @@ struct FileStamp {
     qint64 size = 0;
     qint64 modifiedNs = 0;
     qint64 changedNs = 0;
+    quint32 owner = 0;
+    // Where the path leads, every symbolic link followed; empty when not known (and then the
+    // owner is not known either).
+    QString leadsTo;
     std::optional<quint64> digest; // none when not read
 
     // The file system's record of path, without reading the file.
@@ -30,6 +35,13 @@ struct FileStamp {
 
     // Nothing has happened to the file between the two.
     bool sameRecord(const FileStamp &other) const;
+    // The path now leads to another file than it did at other: through a symbolic link to
+    // another place, on another device, or owned by another user. A program that saves by
+    // renaming a new file over the old one makes a new file too, but the same one in these
+    // respects.
+    bool isAnotherFileThan(const FileStamp &other) const;
+    // How this file differs in those respects from other, in words ("" when it does not).
+    QString howItDiffersFrom(const FileStamp &other, const QString &path) const;
 };
 
 // The digest of a file's bytes; none when it cannot be read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/documents/pagefile.h"
 
 #include "core/shell/failure.h"
@@ -5,12 +6,15 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -84,18 +88,25 @@ void PageFileReader::open(const QString &path) {
     ContentDigest digest;
     PageScanner scanner;
     QByteArray buffer(PieceBytes, Qt::Uninitialized);
+    qint64 feeds = 0;
+    qint64 returns = 0;
     for (;;) {
         const qint64 n = m_file.read(buffer.data(), buffer.size());
         if (n < 0)
             throw fileFailure(path, m_file.errorString(), systemErrorOf(m_file, errno));
         if (n == 0)
             break;
-        scanner.add(QByteArrayView(buffer.constData(), n));
-        digest.add(QByteArrayView(buffer.constData(), n));
+        const QByteArrayView bytes(buffer.constData(), n);
+        scanner.add(bytes);
+        digest.add(bytes);
+        // Bytes, whatever the encoding: near enough for telling the size of a page.
+        feeds += bytes.count('\n');
+        returns += bytes.count('\r');
     }
     m_digest = digest.value();
     m_format = scanner.format();
     m_size = scanner.size();
+    m_lines = std::max(feeds, returns) + 1;
     m_rereading = m_failed = m_done = false;
 }
 
@@ -130,6 +141,18 @@ bool PageFileReader::next(QString &piece) {
     return true;
 }
 
+qint64 memoryToShow(qint64 size, qint64 lines) {
+    constexpr qint64 PerByte = 9;
+    constexpr qint64 PerLine = 450;
+    return size * PerByte + lines * PerLine;
+}
+
+qint64 physicalMemory() {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    return pages > 0 && pageSize > 0 ? qint64(pages) * pageSize : 0;
+}
+
 void PageFileReader::finish() {
     m_buffer = QByteArray();
     if (m_failed)
@@ -151,7 +174,7 @@ namespace {
 // that can be known before the first byte is written is checked first, so that a failure
 // then leaves the page as it was: room on the disk (taken beforehand where the file system
 // can), the file size limit.
-void writeInPlace(const QString &path, const QByteArray &bytes) {
+void writeInPlace(const QString &path, const QByteArray &bytes, const InPlaceWrite &inPlace) {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
         throw fileFailure(path, file.errorString(), systemErrorOf(file, errno));
@@ -170,11 +193,15 @@ void writeInPlace(const QString &path, const QByteArray &bytes) {
                 qint64(disk.f_bavail) * qint64(disk.f_frsize) < newSize - oldSize)
                 throw fileFailure(path, QString::fromLocal8Bit(std::strerror(ENOSPC)), ENOSPC);
         } else if (reserved != 0) {
-            // Whatever was taken beyond the old end is given back.
-            (void)::ftruncate(fd, oldSize);
+            // Whatever was taken beyond the old end is given back, as far as that goes: the
+            // failure to report is the reservation's. (A cast to void does not quiet the
+            // unused-result warning that _FORTIFY_SOURCE turns on.)
+            [[maybe_unused]] const int givenBack = ::ftruncate(fd, oldSize);
             throw fileFailure(path, QString::fromLocal8Bit(std::strerror(reserved)), reserved);
         }
     }
+    if (inPlace.before)
+        inPlace.before();
     for (qint64 done = 0; done < newSize;) {
         const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(newSize - done), done);
         if (n < 0 && errno == EINTR)
@@ -189,6 +216,79 @@ void writeInPlace(const QString &path, const QByteArray &bytes) {
         const int error = errno;
         throw fileFailure(path, QString::fromLocal8Bit(std::strerror(error)), error);
     }
+    if (inPlace.after)
+        inPlace.after();
+}
+
+// The names of a file's extended attributes (of the open file fd, or of path when fd < 0);
+// none where the file system keeps none.
+std::optional<QList<QByteArray>> attributeNames(int fd, const QByteArray &path) {
+    for (;;) {
+        const ssize_t size =
+            fd >= 0 ? ::flistxattr(fd, nullptr, 0) : ::listxattr(path.constData(), nullptr, 0);
+        if (size < 0)
+            return errno == ENOTSUP ? std::optional(QList<QByteArray>()) : std::nullopt;
+        QByteArray list(size, Qt::Uninitialized);
+        const ssize_t got = fd >= 0 ? ::flistxattr(fd, list.data(), size_t(size))
+                                    : ::listxattr(path.constData(), list.data(), size_t(size));
+        if (got < 0 && errno == ERANGE)
+            continue; // grown meanwhile
+        if (got < 0)
+            return std::nullopt;
+        list.truncate(got);
+        QList<QByteArray> names = list.split('\0');
+        names.removeAll(QByteArray());
+        return names;
+    }
+}
+
+std::optional<QByteArray> attributeValue(const QByteArray &path, const QByteArray &name) {
+    for (;;) {
+        const ssize_t size = ::getxattr(path.constData(), name.constData(), nullptr, 0);
+        if (size < 0)
+            return std::nullopt;
+        QByteArray value(size, Qt::Uninitialized);
+        const ssize_t got =
+            ::getxattr(path.constData(), name.constData(), value.data(), size_t(size));
+        if (got < 0 && errno == ERANGE)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        value.truncate(got);
+        return value;
+    }
+}
+
+// Gives the new file fd what the old file (old, at path) has: owner and group, extended
+// attributes (an access control list is one of them) and mode. False when some of it cannot
+// be given, as when the user is not the old file's owner.
+bool keepsWhatTheOldHad(int fd, const QByteArray &path, const struct stat &old) {
+    struct stat now {};
+    if (::fstat(fd, &now) != 0)
+        return false;
+    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
+        ::fchown(fd, old.st_uid, old.st_gid) != 0)
+        return false;
+    const std::optional<QList<QByteArray>> oldNames = attributeNames(-1, path);
+    const std::optional<QList<QByteArray>> newNames = attributeNames(fd, {});
+    if (!oldNames || !newNames)
+        return false;
+    for (const QByteArray &name : *oldNames) {
+        const std::optional<QByteArray> value = attributeValue(path, name);
+        if (!value ||
+            ::fsetxattr(fd, name.constData(), value->constData(), size_t(value->size()), 0) != 0)
+            return false;
+    }
+    // One the new file was given by its folder (a default access control list) and the old
+    // one did not have.
+    for (const QByteArray &name : *newNames)
+        if (!oldNames->contains(name) && ::fremovexattr(fd, name.constData()) != 0)
+            return false;
+    // Last: a change of owner takes the set-id bits away, an access list sets the mode's.
+    if (::fchmod(fd, old.st_mode & 07777) != 0 || ::fstat(fd, &now) != 0)
+        return false;
+    return now.st_uid == old.st_uid && now.st_gid == old.st_gid &&
+           (now.st_mode & 07777) == (old.st_mode & 07777);
 }
 
 // How many bytes the break after a line takes in the page's encoding.
@@ -213,7 +313,7 @@ void encodeAll(QByteArray &out, const PageFormat &format, const LineSource &line
 } // namespace
 
 void writePageFile(const QString &path, const PageFormat &format, const LineSource &lines,
-                   LastLineBreak last) {
+                   LastLineBreak last, const InPlaceWrite &inPlace) {
     const QFileInfo info(path);
     if (info.isDir())
         throw fileFailure(path, QCoreApplication::translate("Failure", "a folder, not a file"),
@@ -224,10 +324,13 @@ void writePageFile(const QString &path, const PageFormat &format, const LineSour
         throw fileFailure(path, QCoreApplication::translate("Failure", "not a regular file"), 0);
     struct stat st {};
     const bool exists = ::stat(QFile::encodeName(path).constData(), &st) == 0;
-    if (exists && st.st_nlink > 1) {
+    const auto writeWhereItIs = [&] {
         QByteArray bytes;
         encodeAll(bytes, format, lines, last);
-        writeInPlace(path, bytes);
+        writeInPlace(path, bytes, inPlace);
+    };
+    if (exists && st.st_nlink > 1) {
+        writeWhereItIs();
         return;
     }
 
@@ -240,12 +343,18 @@ void writePageFile(const QString &path, const PageFormat &format, const LineSour
         // A page the user may write in a folder they may not (a shared web folder): no
         // temporary file can stand beside it, so it is written where it is.
         if (exists && (error == EACCES || error == EPERM)) {
-            QByteArray bytes;
-            encodeAll(bytes, format, lines, last);
-            writeInPlace(path, bytes);
+            writeWhereItIs();
             return;
         }
         throw fileFailure(path, file.errorString(), error);
+    }
+    // Another user's page (saved by root, or by a user of a shared folder), a group the user
+    // is not in, an access list or an attribute the user may not set: the page is written
+    // where it is rather than given away.
+    if (exists && !keepsWhatTheOldHad(file.handle(), QFile::encodeName(path), st)) {
+        file.cancelWriting();
+        writeWhereItIs();
+        return;
     }
 
     constexpr qsizetype Flush = 1 << 20;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/find/textsearch.h"
 
 #include <QCoreApplication>
@@ -148,12 +149,22 @@ QString TextMatcher::replacement(const LineMatch &match, const QString &with) co
     return out;
 }
 
+namespace {
+bool stopped(const SearchStop &stop) {
+    return stop && stop();
+}
+} // namespace
+
 PageMatch findForward(const TextMatcher &matcher, const SearchLines &lines, int line,
-                      qsizetype column, bool skipEmptyAtColumn, bool wrap) {
+                      qsizetype column, bool skipEmptyAtColumn, bool wrap, const SearchStop &stop) {
+    if (stopped(stop))
+        return {};
     LineMatch match = matcher.next(lines.text(line), column, skipEmptyAtColumn);
     if (match.found())
         return {line, std::move(match), false};
     for (int id = lines.next(line); id >= 0; id = lines.next(id)) {
+        if (stopped(stop))
+            return {};
         match = matcher.next(lines.text(id), 0);
         if (match.found())
             return {id, std::move(match), false};
@@ -163,6 +174,8 @@ PageMatch findForward(const TextMatcher &matcher, const SearchLines &lines, int 
     // From the start back to the place: in its own line, only what lies before the column
     // is left (or the one empty match that was passed over there).
     for (int id = lines.first(); id >= 0 && id <= line; id = lines.next(id)) {
+        if (stopped(stop))
+            return {};
         match = matcher.next(lines.text(id), 0);
         if (match.found())
             return {id, std::move(match), true};
@@ -171,11 +184,15 @@ PageMatch findForward(const TextMatcher &matcher, const SearchLines &lines, int 
 }
 
 PageMatch findBackward(const TextMatcher &matcher, const SearchLines &lines, int line,
-                       qsizetype column, bool wrap) {
+                       qsizetype column, bool wrap, const SearchStop &stop) {
+    if (stopped(stop))
+        return {};
     LineMatch match = matcher.previous(lines.text(line), column);
     if (match.found())
         return {line, std::move(match), false};
     for (int id = lines.previous(line); id >= 0; id = lines.previous(id)) {
+        if (stopped(stop))
+            return {};
         const QString text = lines.text(id);
         match = matcher.previous(text, text.size() + 1);
         if (match.found())
@@ -184,6 +201,8 @@ PageMatch findBackward(const TextMatcher &matcher, const SearchLines &lines, int
     if (!wrap)
         return {};
     for (int id = lines.last(); id >= line; id = lines.previous(id)) {
+        if (stopped(stop))
+            return {};
         const QString text = lines.text(id);
         match = matcher.previous(text, text.size() + 1);
         if (match.found())
@@ -193,11 +212,13 @@ PageMatch findBackward(const TextMatcher &matcher, const SearchLines &lines, int
 }
 
 MatchCount countMatches(const TextMatcher &matcher, const SearchLines &lines, int line,
-                        qsizetype column) {
+                        qsizetype column, const SearchStop &stop) {
     MatchCount count;
     if (!matcher.isValid())
         return count;
     for (int id = lines.first(); id >= 0; id = lines.next(id)) {
+        if (stopped(stop))
+            return {};
         const QString text = lines.text(id);
         if (id != line) {
             const qsizetype n = matcher.count(text);

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <functional>
 
 // Finding text in a page, line by line: a match never spans a line break, so "^" and "$" of a
 // regular expression stand at the ends of each line, and no page is ever held whole.
@@ -82,14 +84,19 @@ struct PageMatch {
     bool found() const { return line >= 0; }
 };
 
+// Asked before each line a page's search reads: true stops the search there (it then finds
+// nothing).
+using SearchStop = std::function<bool()>;
+
 // The next match after a place in the page (a line and a column in it), on to the end and,
 // when wrap, on from the start back to the place.
 PageMatch findForward(const TextMatcher &matcher, const SearchLines &lines, int line,
-                      qsizetype column, bool skipEmptyAtColumn, bool wrap);
+                      qsizetype column, bool skipEmptyAtColumn, bool wrap,
+                      const SearchStop &stop = {});
 // The match before a place (beginning before the column), back to the start and, when wrap,
 // on from the end back to the place.
 PageMatch findBackward(const TextMatcher &matcher, const SearchLines &lines, int line,
-                       qsizetype column, bool wrap);
+                       qsizetype column, bool wrap, const SearchStop &stop = {});
 
 struct MatchCount {
     qsizetype total = 0;
@@ -97,4 +104,4 @@ struct MatchCount {
 };
 // Every match of the page, and how many begin before a place (a line and a column in it).
 MatchCount countMatches(const TextMatcher &matcher, const SearchLines &lines, int line,
-                        qsizetype column);
+                        qsizetype column, const SearchStop &stop = {});

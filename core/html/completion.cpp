@@ -5,6 +5,7 @@
 #include "core/html/vocabulary.h"
 
 #include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -56,6 +57,17 @@ const QList<CompletionEntry> &referenceEntries() {
                 list << CompletionEntry{reference.name, u'&' + reference.name,
                                         shownCharacters(reference.characters),
                                         int(reference.name.size())};
+        // The references people write by hand all the time come first of those that fit:
+        // "&am" means &amp; far more often than &amacr;.
+        static const QStringList common{
+            QStringLiteral("amp;"),    QStringLiteral("lt;"),    QStringLiteral("gt;"),
+            QStringLiteral("quot;"),   QStringLiteral("apos;"),  QStringLiteral("nbsp;"),
+            QStringLiteral("copy;"),   QStringLiteral("reg;"),   QStringLiteral("trade;"),
+            QStringLiteral("hellip;"), QStringLiteral("mdash;"), QStringLiteral("ndash;"),
+            QStringLiteral("laquo;"),  QStringLiteral("raquo;"), QStringLiteral("euro;")};
+        std::stable_partition(list.begin(), list.end(), [](const CompletionEntry &entry) {
+            return common.contains(entry.text);
+        });
         return list;
     }();
     return entries;

@@ -1,11 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/recovery/recoverystore.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 // A recovery file: this line, the page's particulars as one line of JSON, then the text in
@@ -50,6 +57,8 @@ QJsonObject stampObject(const FileStamp &stamp) {
         {QStringLiteral("size"), QString::number(stamp.size)},
         {QStringLiteral("modified"), QString::number(stamp.modifiedNs)},
         {QStringLiteral("changed"), QString::number(stamp.changedNs)},
+        {QStringLiteral("owner"), QString::number(stamp.owner)},
+        {QStringLiteral("leadsTo"), stamp.leadsTo},
         {QStringLiteral("digest"), stamp.digest ? QString::number(*stamp.digest, 16) : QString()}};
 }
 
@@ -61,6 +70,8 @@ FileStamp stampFrom(const QJsonObject &object) {
     stamp.size = object.value(QStringLiteral("size")).toString().toLongLong();
     stamp.modifiedNs = object.value(QStringLiteral("modified")).toString().toLongLong();
     stamp.changedNs = object.value(QStringLiteral("changed")).toString().toLongLong();
+    stamp.owner = object.value(QStringLiteral("owner")).toString().toUInt();
+    stamp.leadsTo = object.value(QStringLiteral("leadsTo")).toString();
     bool read = false;
     const quint64 digest = object.value(QStringLiteral("digest")).toString().toULongLong(&read, 16);
     if (read)
@@ -75,15 +86,36 @@ std::unique_ptr<QLockFile> lockFor(const QString &path) {
     return lock;
 }
 
-bool privateFolder(const QString &path) {
-    if (!QDir().mkpath(path))
-        return false;
+// Makes path (and the folders above it) for the user alone; the reason when it cannot.
+QString privateFolder(const QString &path) {
+    errno = 0;
+    const bool made = QDir().mkpath(path) && QFileInfo(path).isDir();
     // The pages may be nobody else's business.
-    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (made &&
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) &&
+        ::access(QFile::encodeName(path).constData(), W_OK | X_OK) == 0)
+        return {};
+    const int error = errno ? errno : EACCES;
+    return path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString systemError(const QString &path, const QString &why) {
+    return path + QStringLiteral(": ") + why;
+}
+
+bool syncFolder(const QString &path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return synced;
 }
 } // namespace
 
-RecoveryStore::RecoveryStore(QString folder) : m_folder(std::move(folder)) {}
+RecoveryStore::RecoveryStore(QString folder, QString root)
+    : m_folder(QDir::cleanPath(folder)),
+      m_root(root.isEmpty() ? QString() : QDir::cleanPath(root)) {}
 
 RecoveryStore::~RecoveryStore() {
     // Without finish() this run counts as ended abnormally: its lock goes with it and its
@@ -91,13 +123,15 @@ RecoveryStore::~RecoveryStore() {
     keepLeftovers();
 }
 
+QString RecoveryStore::stateFolder() {
+    // What a program keeps between its runs that is neither the user's data nor settings.
+    // Only an absolute XDG_STATE_HOME counts.
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    return QDir::isAbsolutePath(state) ? state : QDir::homePath() + QStringLiteral("/.local/state");
+}
+
 QString RecoveryStore::defaultFolder() {
-    // The user's state folder: what a program keeps between its runs that is neither the
-    // user's data nor settings. Only an absolute XDG_STATE_HOME counts.
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (!QDir::isAbsolutePath(state))
-        state = QDir::homePath() + QStringLiteral("/.local/state");
-    return state + QStringLiteral("/Tollivane/recovery");
+    return stateFolder() + QStringLiteral("/Tollivane/recovery");
 }
 
 QString RecoveryStore::runFolder() const {
@@ -111,17 +145,34 @@ QString RecoveryStore::fileOf(int key) const {
 bool RecoveryStore::start() {
     if (m_lock)
         return true;
-    if (!privateFolder(m_folder))
-        return false;
     // Unique among the runs: a process number comes back after a while, the time with it
     // does not; the count tells apart stores of one process.
-    static int stores = 0;
+    static std::atomic<int> stores = 0;
     m_run = QStringLiteral("%1-%2-%3")
                 .arg(QCoreApplication::applicationPid())
                 .arg(QDateTime::currentMSecsSinceEpoch())
                 .arg(++stores);
+    // Another program that ends meanwhile removes the folders it finds empty, and may take
+    // ours between making them and locking in them: then again. Once our lock file is in,
+    // they stay.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (takePlace())
+            return true;
+    }
+    return false;
+}
+
+bool RecoveryStore::takePlace() {
+    m_error = privateFolder(m_folder);
+    if (!m_error.isEmpty())
+        return false;
     auto lock = lockFor(runFolder());
-    if (!lock->tryLock(0) || !privateFolder(runFolder()))
+    if (!lock->tryLock(0)) {
+        m_error = systemError(m_folder, QStringLiteral("cannot hold a place there"));
+        return false;
+    }
+    m_error = privateFolder(runFolder());
+    if (!m_error.isEmpty())
         return false;
     m_lock = std::move(lock);
     return true;
@@ -168,18 +219,34 @@ std::optional<RecoveredPage> RecoveryStore::decode(const QByteArray &bytes) {
     return page;
 }
 
-bool RecoveryStore::write(int key, const RecoveredPage &page, const LineSource &lines) {
+bool RecoveryStore::write(int key, const RecoveredPage &page, const LineSource &lines,
+                          bool synced) {
     if (!m_lock)
-        return false;
+        return false; // why is known since start()
     QSaveFile file(fileOf(key));
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a write that fails fails here, where it is seen.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        m_error = systemError(file.fileName(), file.errorString());
         return false;
+    }
     const QByteArray bytes = encode(page, lines);
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() ||
+        (synced && ::fsync(file.handle()) != 0 && errno != EINVAL)) {
+        m_error = systemError(file.fileName(), file.error() != QFileDevice::NoError
+                                                   ? file.errorString()
+                                                   : QString::fromLocal8Bit(std::strerror(errno)));
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit()) {
+        m_error = systemError(file.fileName(), file.errorString());
+        return false;
+    }
+    if (synced && !syncFolder(runFolder())) {
+        m_error = systemError(runFolder(), QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    return true;
 }
 
 void RecoveryStore::remove(int key) {
@@ -194,6 +261,19 @@ void RecoveryStore::finish() {
     QDir(runFolder()).removeRecursively();
     m_lock->unlock();
     m_lock.reset();
+    removeEmptyFolders();
+}
+
+void RecoveryStore::removeEmptyFolders() {
+    // rmdir removes a folder only while it is empty, in one step: a folder that another
+    // program still uses (its lock file is in it) stays.
+    QString folder = m_folder;
+    while (QDir().rmdir(folder)) {
+        const QString above = QFileInfo(folder).path();
+        if (m_root.isEmpty() || above == folder || !above.startsWith(m_root + QLatin1Char('/')))
+            break;
+        folder = above;
+    }
 }
 
 std::vector<RecoveredPage> RecoveryStore::leftovers() {

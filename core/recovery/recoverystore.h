@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/documents/filestamp.h"
@@ -29,11 +30,16 @@ struct RecoveredPage {
 // complete, so a crash while writing leaves the previous version.
 class RecoveryStore {
 public:
-    explicit RecoveryStore(QString folder);
+    // finish() removes folder when it is left empty, and then each empty folder above it up to
+    // root (itself kept), so that a normal end leaves nothing behind; with no root, only folder.
+    explicit RecoveryStore(QString folder, QString root = QString());
     ~RecoveryStore();
     RecoveryStore(const RecoveryStore &) = delete;
     RecoveryStore &operator=(const RecoveryStore &) = delete;
 
+    // The user's state folder ($XDG_STATE_HOME, else ~/.local/state), and the recovery folder
+    // in it.
+    static QString stateFolder();
     static QString defaultFolder();
     QString folder() const { return m_folder; }
 
@@ -41,10 +47,13 @@ public:
     bool start();
     bool started() const { return m_lock != nullptr; }
     // Keeps a page under key (any number unique in the run); false when it could not be
-    // written (the previous version, if any, stays).
-    bool write(int key, const RecoveredPage &page, const LineSource &lines);
+    // written (the previous version, if any, stays). With synced, the copy is on the disk,
+    // and so is its name in the folder, before this returns.
+    bool write(int key, const RecoveredPage &page, const LineSource &lines, bool synced = false);
     void remove(int key);
-    // Removes this run's files and its place.
+    // Why the last start() or write() failed.
+    QString errorString() const { return m_error; }
+    // Removes this run's files and its place, and the folders that are left empty.
     void finish();
 
     // The pages that ended runs left behind, oldest first. Those runs are held from now on, so
@@ -62,9 +71,13 @@ public:
 private:
     QString runFolder() const;
     QString fileOf(int key) const;
+    bool takePlace();
+    void removeEmptyFolders();
 
     QString m_folder;
+    QString m_root;
     QString m_run;
+    QString m_error;
     std::unique_ptr<QLockFile> m_lock;
     struct Ended {
         QString folder;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/shell/commondialog.h"
 
 #include "core/shell/failure.h"
@@ -43,6 +44,14 @@ Failure cancelled() {
     return f;
 }
 } // namespace
+
+void CommonDialog::prepare(const QString &title, const QString &filter, const QString &folder) {
+    DialogTitle = title;
+    Filter = filter;
+    InitDir = folder;
+    FileName.clear();
+    Flags = 0;
+}
 
 void CommonDialog::ShowOpen() {
     const auto chosen = m_services.openFileName(request(*this));

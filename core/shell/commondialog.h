@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -25,6 +26,10 @@ public:
     QString LastFolder;
 
     explicit CommonDialog(Services &services) : m_services(services) {}
+
+    // Starts a use of the file dialog afresh: its own title, filter and folder, no file name
+    // and no flags, so nothing of the last use (its title, say) shows in this one.
+    void prepare(const QString &title, const QString &filter, const QString &folder);
 
     // Each shows its dialog and stores the choice; Cancel throws failure 32755.
     void ShowOpen();

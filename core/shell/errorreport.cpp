@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/shell/errorreport.h"
 
 #include "core/shell/services.h"
@@ -13,7 +14,19 @@ QString lines(const QStringList &list) {
         text += line + CR;
     return text;
 }
+
 } // namespace
+
+QString cutField(const QString &field, qsizetype limit) {
+    if (limit < 0 || field.size() <= limit)
+        return field;
+    qsizetype at = limit;
+    if (at > 0 && field[at - 1].isHighSurrogate())
+        --at; // never between the halves of a pair
+    return field.left(at) +
+           QCoreApplication::translate("ErrorReport", "... (%L1 characters in all)")
+               .arg(field.size());
+}
 
 QString errorIntroduction() {
     return lines({
@@ -35,18 +48,21 @@ QString errorIntroduction() {
 }
 
 QString errorInformation(const QString &procedure, int number, const QString &description,
-                         const QString &lastSystemError, const QStringList &variables) {
+                         const QString &lastSystemError, const QStringList &variables,
+                         qsizetype fieldLimit) {
     QStringList list{
         QCoreApplication::translate("ErrorReport", "Error Information::::"),
         QCoreApplication::translate("ErrorReport", "   Procedure:   ") + procedure,
         QCoreApplication::translate("ErrorReport", "   Number:   ") + QString::number(number),
-        QCoreApplication::translate("ErrorReport", "   Description:   ") + description,
+        QCoreApplication::translate("ErrorReport", "   Description:   ") +
+            cutField(description, fieldLimit),
         QCoreApplication::translate("ErrorReport", "   Last DLL Error:   ") + lastSystemError,
         QString(),
         QCoreApplication::translate("ErrorReport", "Variables::::"),
     };
     for (qsizetype i = 0; i + 1 < variables.size(); i += 2)
-        list << QStringLiteral("   ") + variables[i] + QStringLiteral(":   ") + variables[i + 1];
+        list << QStringLiteral("   ") + cutField(variables[i], fieldLimit) +
+                    QStringLiteral(":   ") + cutField(variables[i + 1], fieldLimit);
     return lines(list);
 }
 
@@ -71,11 +87,15 @@ ReportAnswer giDisplayError(Services &services, const QString &procedure, int nu
 
     ReportAnswer result = ReportAnswer::Cancelled;
     if (number != Err::Cancel) {
-        const QString information =
-            errorInformation(procedure, number, description, lastSystemError, variables);
-        services.setClipboardText(information);
-        result = reportAnswerOf(services.messageBox(
-            {errorIntroduction() + information, source, Buttons::AbortRetryIgnore, BoxIcon::None}));
+        // A field of megabytes (a tag record's value, say) would keep the box from ever
+        // being laid out: the box shows the start of each field, the clipboard more of it.
+        services.setClipboardText(errorInformation(procedure, number, description, lastSystemError,
+                                                   variables, CopiedFieldLimit));
+        const QString shown = errorInformation(procedure, number, description, lastSystemError,
+                                               variables, ShownFieldLimit);
+        result = reportAnswerOf(
+            services.messageBox({errorIntroduction() + shown, source.left(ShownFieldLimit),
+                                 Buttons::AbortRetryIgnore, BoxIcon::None}));
     }
 
     services.setPointer(saved);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/shell/layout.h"
 
 #include "core/shell/failure.h"
@@ -37,6 +38,10 @@ FilePanel moveSeparator(int panelWidth, double delta, double rowWidth) {
     const double room = rowWidth - (SeparatorWidth + RightPanelWidth + MinDocumentArea);
     if (width > room)
         width = toInteger(room);
+    return filePanelOf(width);
+}
+
+FilePanel filePanelOf(int width) {
     // A drag far to the left hides the panel; it keeps no negative width.
     width = std::max(width, 0);
     return {width, width >= MinFilePanel, (width - LogoSize) / 2.0};

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QRect>
@@ -40,6 +41,10 @@ struct FilePanel {
     double logoLeft;
 };
 FilePanel moveSeparator(int panelWidth, double delta, double rowWidth);
+// The file panel at width twips, as a drag left it (hidden below the minimum).
+FilePanel filePanelOf(int width);
+// Where the width a drag left is kept for the next start (twips).
+inline const QString FilePanelWidthKey = QStringLiteral("Browser/filePanelWidth");
 
 // A click on tab number tab (from 1) whose key is key, with page shown the visible page.
 struct TabSwitch {

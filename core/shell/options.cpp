@@ -4,6 +4,7 @@
 #include <QSettings>
 
 QVariant Options::value(const QString &key, const QVariant &fallback) const {
+    beforeUse();
     return QSettings().value(key, fallback);
 }
 
@@ -22,10 +23,12 @@ QString Options::text(const QString &key, const QString &fallback) const {
 }
 
 bool Options::contains(const QString &key) const {
+    beforeUse();
     return QSettings().contains(key);
 }
 
 void Options::setValue(const QString &key, const QVariant &value) {
+    beforeUse();
     QSettings store;
     if (store.value(key) == value && store.contains(key) == value.isValid())
         return;

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QVariant>
+#include <functional>
 
 // The program's own settings beyond the settings record (the keys of the commands, the views,
 // the writing aids, checking, the last session...): each a key of the settings store, under a
@@ -20,6 +21,17 @@ public:
     // Stores value (an invalid one removes the key) and says so when it differs.
     void setValue(const QString &key, const QVariant &value);
 
+    // Runs before every use of the store (to look at its file first).
+    void setBeforeUse(std::function<void()> work) { m_beforeUse = std::move(work); }
+
 signals:
     void changed(const QString &key);
+
+private:
+    void beforeUse() const {
+        if (m_beforeUse)
+            m_beforeUse();
+    }
+
+    std::function<void()> m_beforeUse;
 };

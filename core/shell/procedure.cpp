@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/shell/procedure.h"
 
 #include "core/shell/errorreport.h"
@@ -34,9 +35,10 @@ ReportAnswer Procedure::answer(const Failure &failure) {
     } else if (failure.number == Err::Cancel) {
         result = ReportAnswer::Cancelled;
     } else {
-        result = reportAnswerOf(m_services.messageBox(
-            {QString::number(failure.number) + QStringLiteral(": ") + failure.description, m_name,
-             Buttons::AbortRetryIgnore, BoxIcon::None}));
+        result = reportAnswerOf(
+            m_services.messageBox({QString::number(failure.number) + QStringLiteral(": ") +
+                                       cutField(failure.description, ShownFieldLimit),
+                                   m_name, Buttons::AbortRetryIgnore, BoxIcon::None}));
     }
 
     switch (result) {
@@ -60,6 +62,7 @@ void runHandler(Services &services, const QString &title, const std::function<vo
     try {
         body();
     } catch (const Failure &failure) {
-        services.messageBox({failure.description, title, Buttons::OKCancel, BoxIcon::None});
+        services.messageBox({cutField(failure.description, ShownFieldLimit), title,
+                             Buttons::OKCancel, BoxIcon::None});
     }
 }

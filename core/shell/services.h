@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <functional>
 #include <optional>
 
@@ -50,6 +52,9 @@ public:
     virtual int messageBox(const MessageRequest &request) = 0;
     virtual std::optional<QString> openFileName(const FileRequest &request) = 0;
     virtual std::optional<QString> saveFileName(const FileRequest &request) = 0;
+    // A folder to work in (request.folder is where the dialog starts; the name filters are
+    // not used).
+    virtual std::optional<QString> folderName(const FileRequest &request) = 0;
     // Colours are 0x00BBGGRR.
     virtual std::optional<quint32> color(quint32 initial) = 0;
     // Shows one of the program's own dialogs modally and returns its result (QDialog's
@@ -66,12 +71,15 @@ public:
     // Starts program with arguments, each passed as it stands (no shell), without waiting for
     // it; false when it could not be started.
     virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
+    // Opens url in the program the desktop chooses for it (the default web browser for a web
+    // page); false when none could be started.
+    virtual bool openUrl(const QUrl &url) = 0;
 
     // Ends the program at once: nothing is saved and no settings are written. Tests record it.
     virtual void endProgram() = 0;
 
-    // Abort in an error report: what the user chose to lose is not kept either (the recovery
-    // files of the run go), then the program ends at once.
+    // Abort in an error report: whatever must be kept first (the copies of the changed pages,
+    // offered again at the next start), then the program ends at once.
     void abortProgram() {
         if (m_atAbort)
             m_atAbort();

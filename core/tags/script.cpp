@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/tags/script.h"
 
 #include "core/shell/failure.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <limits>
 
 namespace {
@@ -187,6 +189,55 @@ void clsScript::RemoveHtmlTag(const QString &key) {
     std::erase_if(m_entries, [&](const Entry &e) { return e.tag.get() == tag; });
 }
 
+namespace {
+// The records of a tag file that cannot go into the library (they cannot be read, or their key
+// is empty or taken), found in one pass before any is read for real, so that a file of many
+// bad lines makes one report that says how many there are.
+struct BadRecords {
+    int count = 0;
+    QList<int> firstLines; // the lines of the first few
+
+    // What the report of the first one adds: how many more, and where.
+    QString summary(const QString &file) const {
+        if (count < 2)
+            return {};
+        QStringList lines;
+        for (const int line : firstLines)
+            lines << QString::number(line);
+        if (count > firstLines.size())
+            lines << QStringLiteral("...");
+        return QStringLiteral("; %L1 records of %2 cannot be used in all (lines %3): Ignore "
+                              "leaves them all out and reads the others")
+            .arg(count)
+            .arg(file, lines.join(QStringLiteral(", ")));
+    }
+};
+
+BadRecords findBadRecords(QStringView text, const std::function<bool(const QString &)> &known) {
+    constexpr int Named = 5;
+    BadRecords bad;
+    QSet<QString> keys;
+    LineCounter lines(text);
+    TagRecord record;
+    for (qsizetype pos = 0;;) {
+        const RecordResult result = readTagRecord(text, pos, record);
+        if (result.status == RecordStatus::End)
+            break;
+        bool usable = result.status == RecordStatus::Read && !record.indexKey.isEmpty();
+        if (usable) {
+            const QString key = record.indexKey.toCaseFolded();
+            usable = !keys.contains(key) && !known(record.indexKey);
+            keys.insert(key);
+        }
+        if (usable)
+            continue;
+        if (++bad.count <= Named)
+            bad.firstLines << lines.lineAt(pos - 1);
+    }
+    return bad;
+}
+} // namespace
+
 void clsScript::ReadScript(Services &services, const QString &folder,
                            const std::function<void(const QString &)> &appendToList) {
     runProcedure(services, QStringLiteral("ReadScript"), [&](Procedure &p) {
@@ -204,11 +255,25 @@ void clsScript::ReadScript(Services &services, const QString &folder,
         if (!p.step([&] { text = readTagFile(fileName(folder)); }))
             return; // nothing could be read
 
+        // The first record that cannot be used is reported, saying how many others there are;
+        // once the user has chosen Ignore there, the others are left out without a word.
+        const QString summary = findBadRecords(text, [this](const QString &key) {
+                                    return contains(key);
+                                }).summary(fileName(folder));
+        bool leaveOut = false;
+        const auto report = [&](Failure failure) {
+            if (leaveOut)
+                return;
+            failure.description += summary;
+            throw failure;
+        };
+
         qsizetype pos = 0;
         LineCounter lines(text);
         for (;;) {
             const qsizetype start = pos;
             bool atEnd = false;
+            bool skipped = false;
             // Retry reads the same line again; Ignore leaves pos past the bad line, so the
             // loop always moves on.
             const bool read = p.step([&] {
@@ -217,21 +282,30 @@ void clsScript::ReadScript(Services &services, const QString &folder,
                 if (result.status == RecordStatus::End) {
                     atEnd = true;
                 } else if (result.status == RecordStatus::Failed) {
+                    skipped = true;
                     Failure failure = result.failure;
                     failure.description += QCoreApplication::translate("Failure", " (line %1)")
                                                .arg(lines.lineAt(pos - 1));
-                    throw failure;
+                    report(failure);
                 }
             });
             if (atEnd)
                 break;
             if (!read)
+                leaveOut = true;
+            if (!read || skipped)
                 continue;
             p.step([&] { appendToList(current.indexKey); });
-            p.step([&] {
-                Add(current.indexKey, current.startTag, current.endTag, current.value,
-                    current.color, current.version);
+            const bool added = p.step([&] {
+                try {
+                    Add(current.indexKey, current.startTag, current.endTag, current.value,
+                        current.color, current.version);
+                } catch (const Failure &failure) {
+                    report(failure);
+                }
             });
+            if (!added)
+                leaveOut = true;
         }
     });
 }

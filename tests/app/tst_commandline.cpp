@@ -1,8 +1,12 @@
-// The command line: --help, --version and --check, "--", and every other argument a page.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command line: --help, --version and --check, "--", every other option a mistake and
+// every other argument a page.
 #include "core/shell/commandline.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestCommandLine : public QObject {
@@ -10,8 +14,11 @@ class TestCommandLine : public QObject {
 private slots:
     void parse_data();
     void parse();
+    void mistakesNameTheArgument_data();
+    void mistakesNameTheArgument();
     void theProgramAnswersWithoutADisplay_data();
     void theProgramAnswersWithoutADisplay();
+    void aPageNamedLikeAnOptionOpensAfterDoubleDash();
 };
 
 void TestCommandLine::parse_data() {
@@ -30,8 +37,6 @@ void TestCommandLine::parse_data() {
         << QStringList{"--", "--help", "-x.html"} << run << QStringList{"--help", "-x.html"};
     QTest::newRow("./-name is a page")
         << QStringList{"./-name.html"} << run << QStringList{"./-name.html"};
-    QTest::newRow("any other dash word is a page")
-        << QStringList{"-h", "--helpme", "-"} << run << QStringList{"-h", "--helpme", "-"};
     QTest::newRow("a second -- is a page") << QStringList{"--", "--"} << run << QStringList{"--"};
     const auto check = int(CommandLine::Check);
     QTest::newRow("check") << QStringList{"--check", "a.html", "b.html"} << check
@@ -44,6 +49,18 @@ void TestCommandLine::parse_data() {
         << QStringList{"--", "--check"} << run << QStringList{"--check"};
     QTest::newRow("help wins over check")
         << QStringList{"--check", "--help"} << int(CommandLine::Help) << QStringList{};
+    QTest::newRow("after --, a lone dash is a page")
+        << QStringList{"--", "-"} << run << QStringList{"-"};
+    const auto wrong = int(CommandLine::WrongUse);
+    QTest::newRow("unknown long option")
+        << QStringList{"a.html", "--bogus", "b.html"} << wrong << QStringList{"a.html"};
+    QTest::newRow("unknown short option") << QStringList{"-x"} << wrong << QStringList{};
+    QTest::newRow("an option with a value") << QStringList{"--help=all"} << wrong << QStringList{};
+    QTest::newRow("the first word decides: mistake before help")
+        << QStringList{"-h", "--help"} << wrong << QStringList{};
+    QTest::newRow("the first word decides: help before mistake")
+        << QStringList{"--help", "-h"} << int(CommandLine::Help) << QStringList{};
+    QTest::newRow("a lone dash: standard input") << QStringList{"-"} << wrong << QStringList{};
 }
 
 void TestCommandLine::parse() {
@@ -51,30 +68,93 @@ void TestCommandLine::parse() {
     const CommandLine line = parseCommandLine(arguments);
     QTEST(int(line.action), "action");
     QTEST(line.files, "files");
+    QCOMPARE(line.mistake.isEmpty(), line.action != CommandLine::WrongUse);
 }
 
+void TestCommandLine::mistakesNameTheArgument_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("option") << QStringLiteral("--bogus")
+                            << QStringLiteral("tollivane: unknown option --bogus\n");
+    QTest::newRow("lone dash") << QStringLiteral("-")
+                               << QStringLiteral("tollivane: cannot read a page from standard "
+                                                 "input (\"./-\" names a file called -)\n");
+}
+
+void TestCommandLine::mistakesNameTheArgument() {
+    QFETCH(QString, argument);
+    QFETCH(QString, message);
+    const QString text = wrongUseText(parseCommandLine({argument}));
+    QVERIFY2(text.startsWith(message + usageText()), qPrintable(text));
+    QVERIFY(helpText().startsWith(usageText()));
+}
+
+// The real program, with no display to open a window on: it answers at once, or starting the
+// toolkit would end it with SIGABRT.
 void TestCommandLine::theProgramAnswersWithoutADisplay_data() {
-    QTest::addColumn<QString>("option");
-    QTest::addColumn<QString>("starts");
-    QTest::newRow("help") << QStringLiteral("--help") << QStringLiteral("Usage: tollivane ");
-    QTest::newRow("version") << QStringLiteral("--version") << QStringLiteral("Tollivane 3.0\n");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errors");
+    QTest::newRow("help") << QStringList{"--help"} << 0 << QStringLiteral("Usage: tollivane ")
+                          << QString();
+    QTest::newRow("version") << QStringList{"--version"} << 0 << QStringLiteral("Tollivane 3.0\n")
+                             << QString();
+    QTest::newRow("unknown option: usage on standard error, status 2")
+        << QStringList{"page.html", "--bogus"} << 2 << QString()
+        << QStringLiteral("tollivane: unknown option --bogus\nUsage: tollivane ");
 }
 
 void TestCommandLine::theProgramAnswersWithoutADisplay() {
-    QFETCH(QString, option);
-    QFETCH(QString, starts);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QFETCH(QString, errors);
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     program.setProcessEnvironment(environment);
-    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tollivane"), {option});
+    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tollivane"), arguments);
     QVERIFY(program.waitForFinished(20000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
     const QString printed = QString::fromLocal8Bit(program.readAllStandardOutput());
-    QVERIFY2(printed.startsWith(starts), qPrintable(printed));
+    const QString complained = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == status, qPrintable(complained));
+    QVERIFY2(output.isEmpty() ? printed.isEmpty() : printed.startsWith(output),
+             qPrintable(printed));
+    QVERIFY2(errors.isEmpty() ? complained.isEmpty() : complained.startsWith(errors),
+             qPrintable(complained));
+}
+
+void TestCommandLine::aPageNamedLikeAnOptionOpensAfterDoubleDash() {
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString page = work.filePath(QStringLiteral("-odd.html"));
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<P>odd</P>\r\n");
+    file.close();
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                       QStringLiteral("tollivane.startup=true"));
+    // Ended by a kill, the run leaves its recovery folder: not where a later run would offer it.
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), work.filePath(QStringLiteral("state")));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(work.path());
+    program.setReadChannel(QProcess::StandardError);
+    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tollivane"),
+                  {QStringLiteral("--"), QStringLiteral("-odd.html")});
+    const QString opened = QStringLiteral("tollivane.startup: opened page ") + page;
+    QString complained;
+    while (!complained.contains(opened) && program.waitForReadyRead(60000))
+        complained += QString::fromLocal8Bit(program.readAllStandardError());
+    program.kill();
+    program.waitForFinished();
+    QVERIFY2(complained.contains(opened), qPrintable(complained));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

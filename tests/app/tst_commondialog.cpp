@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared file and colour dialog: filters, kept values, Cancel.
 #include "core/shell/commondialog.h"
 #include "core/shell/failure.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program finds its data: beside itself, in a moved install, in the application data
 // folders, in the install prefix; the first folder that holds the data wins.
 #include "core/shell/datafolder.h"

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error report and the procedure convention: texts, answers, and what each answer does.
 #include "core/shell/errorreport.h"
 #include "core/shell/procedure.h"
 #include "scriptedservices.h"
 
+#include <QLocale>
 #include <QTest>
 
 class TestErrorReport : public QObject {
@@ -11,6 +13,7 @@ private slots:
     void reportTextsAndClipboard();
     void cancelShowsNothing();
     void variablesListedInOrder();
+    void hugeFieldsAreShownShort();
     void retryRunsTheStepAgainIgnoreGoesOn();
     void abortEndsTheProgramThroughNestedProcedures();
     void cancelEndsOnlyTheProcedureThatShowedTheDialog();
@@ -70,6 +73,37 @@ void TestErrorReport::variablesListedInOrder() {
          QStringLiteral("-3")});
     QVERIFY(text.endsWith(
         QStringLiteral("Variables::::\r   sKey:   no such picture\r   iVersion:   -3\r")));
+}
+
+// A field of megabytes would keep the box from ever being laid out: the box shows the start
+// of each field and says how long it is; the clipboard's copy holds more.
+void TestErrorReport::hugeFieldsAreShownShort() {
+    const QString huge(5'000'000, QLatin1Char('x'));
+    ScriptedServices ui;
+    ui.answers << Answer::Ignore;
+    giDisplayError(
+        ui, QStringLiteral("ReadScript"), 13, QStringLiteral("Type mismatch: ") + huge,
+        QStringLiteral("Tollivane"), QStringLiteral("0"),
+        {QStringLiteral("sValue"), huge, QStringLiteral("iVersion"), QStringLiteral("1")});
+    const QString box = ui.shown[0].request.text;
+    QVERIFY2(box.size() < 3000, qPrintable(QString::number(box.size())));
+    const auto inAll = [](int n) {
+        return QStringLiteral("(%1 characters in all)").arg(QLocale().toString(n));
+    };
+    QCOMPARE(box.count(inAll(5'000'015)), 1);
+    QCOMPARE(box.count(inAll(5'000'000)), 1);
+    QVERIFY(box.endsWith(QStringLiteral("   iVersion:   1\r")));
+    QVERIFY(ui.clipboard.size() > 2 * 60000 && ui.clipboard.size() < 200000);
+    QVERIFY(ui.clipboard.contains(QString(60000, QLatin1Char('x'))));
+
+    // The short box of a procedure of its own too.
+    ScriptedServices local;
+    local.answers << Answer::Ignore;
+    runProcedure(
+        local, QStringLiteral("WriteTag"),
+        [&](Procedure &p) { p.step([&] { throw Failure::make(Err::BadRecord, huge); }); },
+        Report::LocalBox);
+    QVERIFY(local.shown[0].request.text.size() < 1000);
 }
 
 void TestErrorReport::retryRunsTheStepAgainIgnoreGoesOn() {

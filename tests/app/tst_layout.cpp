@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's arithmetic in twips, and centring.
 #include "core/shell/failure.h"
 #include "core/shell/layout.h"

@@ -1,12 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, document windows, navigation, shutdown and the Window menu, driven through the
 // real main window with the user's answers scripted.
 #include "app/frmmain.h"
 #include "app/startup.h"
+#include "browser/filepanel.h"
 #include "core/shell/appcontext.h"
 #include "documents/documentarea.h"
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
 #include "documents/pageeditor.h"
+#include "keyboard.h"
 #include "mainwindowfixture.h"
 
 #include <QAbstractButton>
@@ -38,6 +41,7 @@ private slots:
     void documentNumbersOverflowIsReported();
     void pathsShowAsTheyStand();
     void pageDialogsFollowTheirCommands();
+    void filePanelKeepsItsWidth();
 
 private:
     bool enabled(const char *name) { return action(QLatin1String(name))->isEnabled(); }
@@ -104,7 +108,7 @@ void TestMainWindow::typingMarksTheDocumentChanged() {
     start();
     frmEditor *doc = fileNew();
     QTest::keyClicks(doc->txtEditor(), QStringLiteral("<P>"));
-    QCOMPARE(doc->txtEditor()->Text(), QStringLiteral("<P>"));
+    QCOMPARE(doc->txtEditor()->Text(), QStringLiteral("<P></P>")); // its end tag put in for us
     QVERIFY(doc->IsDirty);
     // The title says so; the caption, the page's identity, does not change.
     QCOMPARE(doc->windowTitle(), QStringLiteral("Tollivane:1*"));
@@ -303,8 +307,11 @@ void TestMainWindow::pathsShowAsTheyStand() {
 void TestMainWindow::pageDialogsFollowTheirCommands() {
     start();
     m_ui->dialogs << [](QDialog &quickStart) {
-        QTest::keyClicks(quickStart.findChild<QWidget *>(QStringLiteral("txtTitle")),
-                         QStringLiteral("Home"));
+        quickStart.show(); // as the real one is, so that keys reach it
+        [&] {
+            QVERIFY(Keyboard::focusOn(quickStart.findChild<QWidget *>(QStringLiteral("txtTitle"))));
+        }();
+        Keyboard::type(QStringLiteral("Home"));
         QTest::mouseClick(quickStart.findChild<QAbstractButton *>(QStringLiteral("cmdOk")),
                           Qt::LeftButton);
         return quickStart.result();
@@ -315,6 +322,41 @@ void TestMainWindow::pageDialogsFollowTheirCommands() {
     cancelNextDialog();
     trigger("mnuTPreference");
     QCOMPARE(m_cancelled, QStringList{QStringLiteral("frmPreference")});
+}
+
+void TestMainWindow::filePanelKeepsItsWidth() {
+    start();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    const int first = m_window->filePanelWidth();
+    // The separator dragged 150 pixels to the right.
+    auto *separator = m_window->findChild<QWidget *>(QStringLiteral("panSize"));
+    QVERIFY(separator);
+    QTest::mousePress(separator, Qt::LeftButton, {}, QPoint(2, 20));
+    QTest::mouseRelease(separator, Qt::LeftButton, {}, QPoint(152, 20));
+    const int dragged = m_window->filePanelWidth();
+    QVERIFY2(dragged > first + 1000, qPrintable(QString::number(dragged)));
+    QTRY_COMPARE(m_window->panFileControl()->width(), m_window->panFileControl()->maximumWidth());
+    const int pixels = m_window->panFileControl()->width();
+    QVERIFY(m_window->close());
+    delete m_window;
+
+    // The next start shows the panel as wide as it was left, not at its first width.
+    start();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QCOMPARE(m_window->filePanelWidth(), dragged);
+    QTRY_COMPARE(m_window->panFileControl()->width(), pixels);
+    QVERIFY(m_window->panFileControl()->isVisible());
+
+    // Dragged far to the left the panel is hidden, and stays so at the next start.
+    QTest::mousePress(separator = m_window->findChild<QWidget *>(QStringLiteral("panSize")),
+                      Qt::LeftButton, {}, QPoint(2, 20));
+    QTest::mouseRelease(separator, Qt::LeftButton, {}, QPoint(-pixels, 20));
+    QVERIFY(!m_window->panFileControl()->isVisible());
+    QVERIFY(m_window->close());
+    delete m_window;
+    start();
+    QVERIFY(!m_window->panFileControl()->isVisibleTo(m_window));
+    QVERIFY(m_ui->shown.isEmpty());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pages in every encoding through the real main window: opened from the Open dialog, shown
 // as the characters they hold, their encoding and line ends on the status bar, typed into and
 // saved with every other byte as it was.
@@ -46,11 +47,11 @@ void TestPageEncodings::pagesShowAndKeepTheirEncoding_data() {
     QTest::newRow("utf-8") << QByteArray("<P>caf\xC3\xA9</P>\n") << QStringLiteral("UTF-8")
                            << QStringLiteral("LF") << QStringLiteral("<P>caf\u00E9</P>\r\n")
                            << QStringLiteral("\u20AC")
-                           << QByteArray("\xE2\x82\xAC<P>caf\xC3\xA9</P>\n\n");
+                           << QByteArray("\xE2\x82\xAC<P>caf\xC3\xA9</P>\n");
     QTest::newRow("utf-8 with its mark")
         << QByteArray("\xEF\xBB\xBF<P>\r\n") << QStringLiteral("UTF-8 BOM")
         << QStringLiteral("CRLF") << QStringLiteral("<P>\r\n") << QStringLiteral("x")
-        << QByteArray("\xEF\xBB\xBFx<P>\r\n\r\n");
+        << QByteArray("\xEF\xBB\xBFx<P>\r\n");
     QTest::newRow("utf-16le") << QByteArray("\xFF\xFE") +
                                      utf16le(Scripts + QStringLiteral("\r\n<P>"))
                               << QStringLiteral("UTF-16LE") << QStringLiteral("CRLF")
@@ -65,12 +66,12 @@ void TestPageEncodings::pagesShowAndKeepTheirEncoding_data() {
     QTest::newRow("utf-32le") << QByteArray("\xFF\xFE\0\0a\0\0\0\n\0\0\0", 12)
                               << QStringLiteral("UTF-32LE") << QStringLiteral("LF")
                               << QStringLiteral("a\r\n") << QString()
-                              << QByteArray("\xFF\xFE\0\0a\0\0\0\n\0\0\0\n\0\0\0", 16);
+                              << QByteArray("\xFF\xFE\0\0a\0\0\0\n\0\0\0", 12);
     QTest::newRow("windows-1252") << QByteArray("\x93Hi\x94 \x96 caf\xE9\r\n")
                                   << QStringLiteral("Windows-1252") << QStringLiteral("CRLF")
                                   << QStringLiteral("\u201CHi\u201D \u2013 caf\u00E9\r\n")
                                   << QStringLiteral("\u20AC\u0105")
-                                  << QByteArray("\x80&#261;\x93Hi\x94 \x96 caf\xE9\r\n\r\n");
+                                  << QByteArray("\x80&#261;\x93Hi\x94 \x96 caf\xE9\r\n");
     QTest::newRow("koi8-r") << QByteArray("<meta charset=koi8-r>\n\xF0\xD2\xC9\xD7\xC5\xD4")
                             << QStringLiteral("KOI8-R") << QStringLiteral("LF")
                             << QStringLiteral("<meta charset=koi8-r>\r\n\u041F\u0440\u0438\u0432"

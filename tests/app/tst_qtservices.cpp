@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real message boxes: the error report's buttons and what each key or click answers.
 #include "app/qtservices.h"
+#include "keyboard.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -68,16 +70,18 @@ void TestQtServices::errorReportAnswers() {
     QFETCH(QString, action);
     QtServices services;
     whenBoxShows([action](QMessageBox *box) {
-        if (action == QLatin1String("enter"))
-            QTest::keyClick(box, Qt::Key_Return);
-        else if (action == QLatin1String("escape"))
-            QTest::keyClick(box, Qt::Key_Escape);
-        else if (action == QLatin1String("close"))
+        // Keys go where the box puts the focus, as they do when the user presses them.
+        if (action == QLatin1String("enter")) {
+            QVERIFY(Keyboard::focusIn(box));
+            Keyboard::press(Qt::Key_Return);
+        } else if (action == QLatin1String("escape")) {
+            QVERIFY(Keyboard::focusIn(box));
+            Keyboard::press(Qt::Key_Escape);
+        } else if (action == QLatin1String("close")) {
             box->close();
-        else if (action == QLatin1String("alt+i")) {
-            box->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(box));
-            QTest::keyClick(box, Qt::Key_I, Qt::AltModifier);
+        } else if (action == QLatin1String("alt+i")) {
+            QVERIFY(Keyboard::focusIn(box));
+            Keyboard::press(Qt::Key_I, Qt::AltModifier);
         } else
             buttonsLeftToRight(box).first()->click();
     });

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Crash recovery: copies of the changed pages while the program runs, the offer to restore
 // them at the next start, and a real run of the program killed with SIGKILL.
 #include "app/frmmain.h"
@@ -5,10 +6,14 @@
 #include "core/recovery/recoverystore.h"
 #include "documents/documentarea.h"
 #include "documents/recovery.h"
+#include "keyboard.h"
 #include "mainwindowfixture.h"
 #include "recoveryfiles.h"
+#include "scratchdisk.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -34,20 +39,24 @@ private slots:
     void restoresTheTickedPagesAfterACrash();
     void discardingOrPuttingOff_data();
     void discardingOrPuttingOff();
-    void abortInAnErrorReportDiscardsThePages();
+    void abortInAnErrorReportKeepsThePages();
+    void aFolderThatCannotKeepThemIsSaidOnce_data();
+    void aFolderThatCannotKeepThemIsSaidOnce();
     void survivesAKill();
 
 private:
     QString folder() const { return m_state->filePath(QStringLiteral("recovery")); }
     // The main window with recovery started as the program starts it, over where (or
-    // folder()).
-    Recovery *startWithRecovery(const QString &where = QString());
+    // folder()); none when the store cannot start, unless it may fail to.
+    Recovery *startWithRecovery(const QString &where = QString(), bool mayFail = false);
     // What a run that was killed left: pages written by a store that never finished.
     void leaveCrashedRun(const QList<std::pair<RecoveredPage, LineSource>> &pages);
     // The user's answer to the recovery dialog: untick rows, then click button.
     void answerRecovery(const QList<int> &untick, const QString &button);
     // The number of pages that a start after this one would be offered.
     std::size_t offeredNext();
+    // Types text as the user does, where the focus is: in page's editor, or false.
+    bool typeInto(frmEditor *page, const QString &text);
 
     std::optional<QTemporaryDir> m_state;
     std::unique_ptr<RecoveryStore> m_store;
@@ -66,11 +75,10 @@ void TestRecovery::cleanup() {
     m_state.reset();
 }
 
-Recovery *TestRecovery::startWithRecovery(const QString &where) {
+Recovery *TestRecovery::startWithRecovery(const QString &where, bool mayFail) {
     m_store = std::make_unique<RecoveryStore>(where.isEmpty() ? folder() : where);
-    if (!m_store->start())
+    if (!m_store->start() && !mayFail)
         return nullptr;
-    m_ui->setAtAbort([this] { m_store->finish(); });
     start();
     Recovery *recovery = startRecovery(*m_context, *m_window, *m_store);
     recovery->setInterval(20);
@@ -94,17 +102,29 @@ void TestRecovery::answerRecovery(const QList<int> &untick, const QString &butto
             if (list->item(i)->checkState() != Qt::Checked)
                 m_listed.last() += QStringLiteral(" (unticked)");
         }
-        list->setFocus();
+        dialog.show(); // as the real one is, so that keys reach it
+        [&] { QVERIFY(Keyboard::focusOn(list)); }();
         for (const int row : untick) {
             list->setCurrentRow(row);
-            QTest::keyClick(list, Qt::Key_Space);
+            Keyboard::press(Qt::Key_Space);
         }
         if (button == QLatin1String("Esc"))
-            QTest::keyClick(&dialog, Qt::Key_Escape);
+            Keyboard::press(Qt::Key_Escape);
         else
             QTest::mouseClick(dialog.findChild<QPushButton *>(button), Qt::LeftButton);
         return dialog.result();
     };
+}
+
+bool TestRecovery::typeInto(frmEditor *page, const QString &text) {
+    m_window->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_window))
+        return false;
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !(focus == page->txtEditor() || page->txtEditor()->isAncestorOf(focus)))
+        return false;
+    QTest::keyClicks(focus, text);
+    return true;
 }
 
 std::size_t TestRecovery::offeredNext() {
@@ -190,7 +210,7 @@ void TestRecovery::restoresTheTickedPagesAfterACrash() {
     // Saved as it was: in its character set, each line's own break and the page's own style.
     QVERIFY(QDir().mkpath(path(QStringLiteral("site"))));
     QVERIFY(documents().FileSave(page));
-    QCOMPARE(bytesOf(saved.path), QByteArray("one\r\n\xB3\xF3\x64\xBC\n\n"));
+    QCOMPARE(bytesOf(saved.path), QByteArray("one\r\n\xB3\xF3\x64\xBC\n"));
 }
 
 void TestRecovery::discardingOrPuttingOff_data() {
@@ -212,19 +232,86 @@ void TestRecovery::discardingOrPuttingOff() {
     QCOMPARE(offeredNext(), std::size_t(offeredAgain));
 }
 
-void TestRecovery::abortInAnErrorReportDiscardsThePages() {
-    QVERIFY(startWithRecovery());
-    QTest::keyClicks(fileNew()->txtEditor(), QStringLiteral("lost on purpose"));
+// Abort ends the program at once, and a full disk while saving is no choice to lose the pages:
+// they are kept, with the edits made since their last copy, for the next start.
+void TestRecovery::abortInAnErrorReportKeepsThePages() {
+    Recovery *recovery = startWithRecovery();
+    QVERIFY(recovery);
+    frmEditor *page = fileNew();
+    QVERIFY(typeInto(page, QStringLiteral("kept")));
     QTRY_COMPARE(pageFiles(folder()).size(), 1);
+    QTRY_COMPARE(pageOf(folder(), pageFiles(folder())[0]).text, QStringLiteral("kept"));
+    recovery->setInterval(600000); // the latest edits have no copy yet
+    QVERIFY(typeInto(page, QStringLiteral(" through Abort")));
     // A picture that cannot be read, and the user chooses Abort in the report.
     m_context->settings.giDefaultImage = 0;
     m_context->settings.gsImage = QStringLiteral("/no/such/picture.png");
     m_ui->answers << Answer::Abort;
     workspace().area()->SetPreference(*m_context);
     QVERIFY(m_ui->ended);
-    QVERIFY(pageFiles(folder()).isEmpty());
-    QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
-    QCOMPARE(offeredNext(), std::size_t(0));
+    QCOMPARE(pageFiles(folder()).size(), 1);
+    QCOMPARE(pageOf(folder(), pageFiles(folder())[0]).text, QStringLiteral("kept through Abort"));
+    // The run still holds them: once the program is gone, the next start offers them.
+    QVERIFY(m_store->started());
+}
+
+void TestRecovery::aFolderThatCannotKeepThemIsSaidOnce_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a state folder that cannot be written") << QStringLiteral("read-only");
+    QTest::newRow("a file in its place") << QStringLiteral("file");
+    QTest::newRow("a full disk") << QStringLiteral("full");
+}
+
+// The user must not believe the pages are kept when they are not: said once, in the status
+// bar and in a message.
+void TestRecovery::aFolderThatCannotKeepThemIsSaidOnce() {
+    QFETCH(QString, kind);
+    QString where = folder();
+    std::optional<ModesHold> modes;
+    std::unique_ptr<ScratchMount> disk;
+    if (kind == QLatin1String("read-only")) {
+        modes.emplace();
+        if (!modes->holds())
+            QSKIP("file modes cannot be made to hold for this user");
+        QVERIFY(QFile::setPermissions(m_state->path(), QFile::ReadOwner | QFile::ExeOwner));
+    } else if (kind == QLatin1String("file")) {
+        QFile file(where);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else {
+        disk =
+            std::make_unique<ScratchMount>(m_state->filePath(QStringLiteral("disk")), "size=64k");
+        if (!disk->mounted())
+            QSKIP("this user cannot mount a small file system");
+        where = m_state->filePath(QStringLiteral("disk/recovery"));
+    }
+    m_ui->answers << Answer::OK;
+    QVERIFY(startWithRecovery(where, true));
+    if (disk) {
+        QFile filler(m_state->filePath(QStringLiteral("disk/filler")));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        filler.write(QByteArray(64 * 1024, 'f'));
+    }
+    frmEditor *page = fileNew();
+    QVERIFY(typeInto(page, QStringLiteral("not kept")));
+    QTRY_COMPARE(m_ui->shown.size(), 1);
+    const MessageRequest &said = m_ui->shown[0].request;
+    QCOMPARE(said.icon, BoxIcon::Warning);
+    QCOMPARE(said.buttons, Buttons::OK);
+    QVERIFY2(said.text.contains(where), qPrintable(said.text));
+    const QList<QLabel *> labels =
+        m_window->findChildren<QLabel *>(QStringLiteral("recoveryStatusLabel"));
+    QCOMPARE(labels.size(), 1);
+    QVERIFY2(labels[0]->text().contains(QStringLiteral("not kept for recovery")) &&
+                 labels[0]->text().contains(where),
+             qPrintable(labels[0]->text()));
+    QVERIFY(labels[0]->isVisible());
+
+    QVERIFY(typeInto(page, QStringLiteral(", still not")));
+    QTest::qWait(300);
+    QCOMPARE(m_ui->shown.size(), 1);
+    QCOMPARE(m_window->findChildren<QLabel *>(QStringLiteral("recoveryStatusLabel")).size(), 1);
+    QVERIFY(QFile::setPermissions(m_state->path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 void TestRecovery::survivesAKill() {
@@ -289,7 +376,7 @@ void TestRecovery::survivesAKill() {
     QVERIFY(restored->IsDirty);
     QCOMPARE(restored->txtEditor()->Text(), QStringLiteral("<P>kept through a kill</P>\r\n"));
     QVERIFY(documents().FileSave(restored));
-    QCOMPARE(bytesOf(page), QByteArray("<P>kept through a kill</P>\r\n\r\n"));
+    QCOMPARE(bytesOf(page), QByteArray("<P>kept through a kill</P>\r\n"));
 }
 
 QTEST_MAIN(TestRecovery)

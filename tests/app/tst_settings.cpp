@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store: defaults, read rules, numbered keys and what an exit writes.
 #include "core/shell/failure.h"
 #include "core/shell/recentfiles.h"

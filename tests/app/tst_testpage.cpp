@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test Page in the real main window: when it saves, asks and chooses a browser, what it
 // starts, and a real script started the way the program starts a browser.
 #include "app/qtservices.h"

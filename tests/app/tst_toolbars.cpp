@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout, toolbars, pictures, tab pages, shortcuts and Help windows, driven
 // through the real widgets.
 #include "app/aboutdialogs.h"
@@ -13,6 +14,7 @@
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
 #include "documents/pageeditor.h"
+#include "keyboard.h"
 #include "mainwindowfixture.h"
 #include "scriptedservices.h"
 #include "shell/twipspanel.h"
@@ -506,13 +508,18 @@ void TestToolbars::aboutWindow() {
                 !modal->findChild<QLabel *>(QStringLiteral("lblCompanyName"))->text().isEmpty());
             QVERIFY(
                 !modal->findChild<QLabel *>(QStringLiteral("lblLegalCopyright"))->text().isEmpty());
+            QCOMPARE(
+                modal->findChild<QLabel *>(QStringLiteral("licenseLabel"))->text(),
+                QStringLiteral(
+                    "Free software under the GNU General Public License, version 3 or later."));
             QCOMPARE(modal->minimumSize(), modal->maximumSize()); // fixed size
             auto *ok = modal->findChild<QPushButton *>(QStringLiteral("cmdOK"));
             QCOMPARE(ok->text(), QStringLiteral("&Cool"));
             QVERIFY(ok->isDefault());
             checked = true;
         }();
-        QTest::keyClick(modal, Qt::Key_Escape); // Esc closes it like the button
+        [&] { QVERIFY(Keyboard::focusIn(modal)); }();
+        Keyboard::press(Qt::Key_Escape); // Esc closes it like the button
         return dialog.result();
     };
     action(QStringLiteral("mnuHAbout"))->trigger();

@@ -12,9 +12,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDockWidget>
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -34,6 +36,7 @@ private slots:
     void goToLine_data();
     void goToLine();
     void lastSessionOpensAgain();
+    void previewEntryOnlyWhereBuilt();
 
 private:
     // A page of the given number of lines "line 1" ... with the keyboard in its editor.
@@ -272,6 +275,39 @@ void TestViewCommands::lastSessionOpensAgain() {
     start();
     Session::reopen(documents(), m_context->options);
     QVERIFY(documents().windows().isEmpty());
+}
+
+void TestViewCommands::previewEntryOnlyWhereBuilt() {
+    QMenu *view = commands().menu("viewMenu");
+    QVERIFY(view);
+    QAction *entry = nullptr;
+    for (QAction *candidate : view->actions())
+        if (candidate->isVisible() && candidate->text() == QLatin1String("&Preview"))
+            entry = candidate;
+    auto *panel = m_window->findChild<QDockWidget *>(QStringLiteral("previewPanel"));
+#ifdef TOLLIVANE_PREVIEW
+    QVERIFY(entry && entry->isEnabled() && entry->isCheckable());
+    QCOMPARE(entry->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    // Hidden until asked for; tst_previewpanel shows it by its key.
+    QVERIFY(panel && !panel->isVisible());
+#else
+    // Built without Qt WebEngine: no entry and no panel, and the key does nothing.
+    QVERIFY(!entry);
+    QVERIFY(!panel);
+    PageEditor *editor = pageOfLines(3);
+    const auto shownDocks = [this] {
+        QStringList names;
+        for (const QDockWidget *dock : m_window->findChildren<QDockWidget *>())
+            if (dock->isVisible())
+                names << dock->objectName();
+        return names;
+    };
+    const QStringList before = shownDocks();
+    press(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::processEvents();
+    QCOMPARE(shownDocks(), before);
+    QCOMPARE(editor->toPlainText(), QStringLiteral("line 1\nline 2\nline 3"));
+#endif
 }
 
 QTEST_MAIN(TestViewCommands)

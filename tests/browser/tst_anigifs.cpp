@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The animated pictures shipped in data/AniGifs: enough of them, each small, and each one
 // really animating.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a dropped file becomes, the tags written for it, the drag label's path and place, the
 // file-type box's table and gDirFill: the file browser's rules without any widget.
 #include "core/browser/dirfill.h"
@@ -31,7 +32,7 @@ void TestDropRules::kindByExtension_data() {
     for (const char *name : {"page.htm", "/site/Page.HTML"})
         QTest::newRow(name) << QString::fromLatin1(name) << DropKind::Page;
     for (const char *name : {"logo.gif", "LOGO.GIF", "a.jpg", "photo.small.jpg", "a.png", "a.jpeg",
-                             "a.svg", "a.webp", "a.avif"})
+                             "a.svg", "a.webp", "a.avif", "a.apng", "a.bmp", "a.ico"})
         QTest::newRow(name) << QString::fromLatin1(name) << DropKind::Image;
     for (const char *name : {"tune.mid", "a.wav", "a.au", "a.avi", "a.mov", "a.mpg", "a.mp3",
                              "a.mp4", "a.webm", "a.ogg", "a.OGV"})
@@ -47,13 +48,19 @@ void TestDropRules::kindByExtension() {
 }
 
 void TestDropRules::tags() {
-    QCOMPARE(imageTag(QStringLiteral("images/logo.gif")),
+    const auto classic = MarkupStyle::Classic;
+    const auto html5 = MarkupStyle::Html5;
+    QCOMPARE(imageTag(classic, QStringLiteral("images/logo.gif")),
              QStringLiteral("<IMG SRC=images/logo.gif>"));
-    QCOMPARE(embedTag(QStringLiteral(" tune.mid ")),
+    QCOMPARE(embedTag(classic, QStringLiteral(" tune.mid ")),
              QStringLiteral("<EMBED SRC=tune.mid HEIGHT= WIDTH=>"));
-    // No quotes and no escaping: the path stands exactly as the path rule made it.
-    const QString odd = QStringLiteral("a \"b\" <c> $(d) é.gif");
-    QCOMPARE(imageTag(odd), QStringLiteral("<IMG SRC=") + odd + QLatin1Char('>'));
+    QCOMPARE(imageTag(html5, QStringLiteral("images/logo.gif")),
+             QStringLiteral("<img src=\"images/logo.gif\">"));
+    QCOMPARE(embedTag(html5, QStringLiteral("tune.mid")),
+             QStringLiteral("<embed src=\"tune.mid\" height=\"\" width=\"\">"));
+    // A value that would break the tag is quoted, whatever made it.
+    QCOMPARE(imageTag(classic, QStringLiteral("a \"b\" <c>.gif")),
+             QStringLiteral("<IMG SRC=\"a &quot;b&quot; <c>.gif\">"));
 }
 
 void TestDropRules::pathInFolderJoinsOnce_data() {
@@ -81,10 +88,12 @@ void TestDropRules::pathInFolderJoinsOnce() {
 void TestDropRules::fileMaskTable() {
     const QList<FileMask> masks = fileMasks();
     const QStringList captions{"All Files: (*.*)", "HTML Files: (*.htm;  *.html)",
-                               "Images: (*.gif; *jpg)", "Sounds: (*.wav; *.mid; *.au)",
-                               "Video: (*.avi; *.mov; *.mpg)"};
-    const QStringList patterns{"*.*", "*.htm;*.html", "*.gif;*.jpg", "*.wav;*.mid;*.au",
-                               "*.avi;*.mov;*.mpg"};
+                               "Images: (*.gif; *.jpg; *.jpeg; *.png; *.apng; *.svg; *.webp; "
+                               "*.avif; *.bmp; *.ico)",
+                               "Sounds: (*.wav; *.mid; *.au)", "Video: (*.avi; *.mov; *.mpg)"};
+    const QStringList patterns{"*.*", "*.htm;*.html",
+                               "*.gif;*.jpg;*.jpeg;*.png;*.apng;*.svg;*.webp;*.avif;*.bmp;*.ico",
+                               "*.wav;*.mid;*.au", "*.avi;*.mov;*.mpg"};
     QCOMPARE(masks.size(), 5);
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(masks[i].caption, captions[i]);

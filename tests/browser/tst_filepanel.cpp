@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file panel in the real main window: roots, folders, the file-type box, large and
 // unreadable folders, the press that fills the drag label and the double-click on a file.
 #include "browserfixture.h"
@@ -26,7 +27,8 @@ private:
     QComboBox *typeBox() const { return panel()->cboFileMask(); }
     void makeMixedFolder() {
         for (const char *name : {"index.htm", "page.HTML", "logo.gif", "photo.JPG", "tune.mid",
-                                 "a.wav", "b.au", "c.avi", "d.mov", "e.mpg", "notes.txt", "README"})
+                                 "a.wav", "b.au", "c.avi", "d.mov", "e.mpg", "notes.txt", "README",
+                                 "f.png", "g.svg", "h.webp", "i.avif"})
             make(QLatin1String(name));
     }
 };
@@ -35,10 +37,13 @@ void TestFilePanel::typeBoxFiltersTheFileList_data() {
     QTest::addColumn<int>("entry");
     QTest::addColumn<QStringList>("listed");
     QTest::newRow("all") << 0 << QStringList{"README",    "a.wav",     "b.au",      "c.avi",
-                                             "d.mov",     "e.mpg",     "index.htm", "logo.gif",
+                                             "d.mov",     "e.mpg",     "f.png",     "g.svg",
+                                             "h.webp",    "i.avif",    "index.htm", "logo.gif",
                                              "notes.txt", "page.HTML", "photo.JPG", "tune.mid"};
     QTest::newRow("html") << 1 << QStringList{"index.htm", "page.HTML"};
-    QTest::newRow("images") << 2 << QStringList{"logo.gif", "photo.JPG"};
+    // Every picture a browser shows, not only GIF and JPEG.
+    QTest::newRow("images") << 2 << QStringList{"f.png",  "g.svg",    "h.webp",
+                                                "i.avif", "logo.gif", "photo.JPG"};
     QTest::newRow("sounds") << 3 << QStringList{"a.wav", "b.au", "tune.mid"};
     QTest::newRow("video") << 4 << QStringList{"c.avi", "d.mov", "e.mpg"};
 }
@@ -69,7 +74,7 @@ void TestFilePanel::typeBoxTableAndOddItemData() {
     QCOMPARE(panel()->pattern(), QStringLiteral("*.htm;*.html"));
     typeBox()->setItemData(4, 2);
     typeBox()->setCurrentIndex(4);
-    QCOMPARE(panel()->pattern(), QStringLiteral("*.gif;*.jpg"));
+    QCOMPARE(panel()->pattern(), maskPattern(2).value());
 }
 
 void TestFilePanel::rootsAndAnUnreadableRoot() {
@@ -178,9 +183,12 @@ void TestFilePanel::doubleClick_data() {
     QTest::newRow("sound") << "tune.mid"
                            << "<EMBED SRC=tune.mid HEIGHT= WIDTH=>";
     const QString odd = QStringLiteral("a \"b\" 'c' <d> $(touch pwned) é\nx");
-    QTest::newRow("odd picture") << odd + ".gif"
-                                 << "<IMG SRC=" + odd + ".gif>";
-    QTest::newRow("odd name") << odd + ".txt" << odd + ".txt";
+    // The name never adds to the tag or ends it, and written as text it stays text.
+    QTest::newRow("odd picture")
+        << odd + ".gif"
+        << "<IMG SRC=a%20%22b%22%20%27c%27%20%3Cd%3E%20$(touch%20pwned)%20é%0Ax.gif>";
+    QTest::newRow("odd name") << odd + ".txt"
+                              << "a \"b\" 'c' &lt;d&gt; $(touch pwned) é&#10;x.txt";
 }
 
 void TestFilePanel::doubleClick() {
@@ -191,7 +199,7 @@ void TestFilePanel::doubleClick() {
     panel()->cboFileMask()->setCurrentIndex(0);
     showFolder(m_dir->path(), file);
     doubleClickFile(file);
-    QCOMPARE(doc->txtEditor()->Text(), QString(written).replace(QLatin1Char('\n'), "\r\n"));
+    QCOMPARE(doc->txtEditor()->Text(), written);
     QCOMPARE(doc->txtEditor()->SelStart(), doc->txtEditor()->Text().size()); // caret after it
     QVERIFY(doc->txtEditor()->hasFocus());
     QCOMPARE(documents().windows().size(), 1);
@@ -213,12 +221,17 @@ void TestFilePanel::doubleClickWithoutDocumentDoesNothing() {
 
     // With a document, a page opens in a window of its own, by its full path.
     frmEditor *doc = savedDocument(QStringLiteral("sub/index.htm"));
-    Q_UNUSED(doc);
     panel()->cboFileMask()->setCurrentIndex(1);
     QTRY_VERIFY_WITH_TIMEOUT(fileIndex(QStringLiteral("page.html")).isValid(), FileSystemWait);
     doubleClickFile(QStringLiteral("page.html"));
     QCOMPARE(documents().windows().size(), 2);
-    QCOMPARE(documents().active()->caption(), path(QStringLiteral("page.html")));
+    frmEditor *page = documents().active();
+    QCOMPARE(page->caption(), path(QStringLiteral("page.html")));
+    // Again, with the other page active: the window that holds it comes up, no second copy.
+    workspace().activate(doc);
+    doubleClickFile(QStringLiteral("page.html"));
+    QCOMPARE(documents().windows().size(), 2);
+    QCOMPARE(documents().active(), page);
 }
 
 QTEST_MAIN(TestFilePanel)

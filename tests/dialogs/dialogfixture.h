@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The page dialogs over a workspace of documents, opened the way the commands open them, with
 // the user played on each dialog's real widgets.
 #include "dialogs/pagedialogs.h"
+#include "keyboard.h"
 #include "workspacefixture.h"
 
 #include <QAbstractButton>
@@ -39,8 +41,12 @@ protected:
     static void click(const QDialog &dialog, const QString &button) {
         QTest::mouseClick(widget<QAbstractButton>(dialog, button), Qt::LeftButton);
     }
+    // Clicks into box and types text there, each key to the widget with the focus.
     static void type(const QDialog &dialog, const QString &box, const QString &text) {
-        QTest::keyClicks(widget<QWidget>(dialog, box), text);
+        if (!Keyboard::focusOn(widget<QWidget>(dialog, box)))
+            QTest::qFail(qPrintable(box + QStringLiteral(" did not take the focus")), __FILE__,
+                         __LINE__);
+        Keyboard::type(text);
     }
     // The one button of a dialog's picture toolbar.
     static QWidget *pictureButton(const QDialog &dialog, const QString &toolbar) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every page dialog is as a window (modal, fixed, centred, over the main window) and how
 // it is worked from the keyboard: the Tab order and the captions' access keys.
 #include "core/shell/appcontext.h"
@@ -6,6 +7,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHash>
+#include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 
 class TestDialogKeys : public DialogFixture {
@@ -20,6 +24,8 @@ private slots:
     void tabOrder();
     void accessKeys_data();
     void accessKeys();
+    void accessKeysAreEachOnce_data();
+    void accessKeysAreEachOnce();
 
 private:
     void run(const QString &dialog) {
@@ -149,6 +155,8 @@ void TestDialogKeys::accessKeys_data() {
     row("Image &No Way", "frmImageSource", 0, 'N', "rejected");
     row("Preferences &Web Browser", "frmPreference", 0, 'W', "txtWebBrowser");
     row("Preferences &Cool", "frmPreference", 0, 'C', "accepted");
+    row("Preferences &Cool, Editor tab", "frmPreference", 1, 'C', "accepted");
+    row("Preferences Editor Background Co&lor", "frmPreference", 1, 'L', "tooColorButton");
     row("Preferences &No Way", "frmPreference", 1, 'N', "rejected");
     row("Preferences Editor Background &Image", "frmPreference", 1, 'I', "txtImage");
     row("Preferences &Editor color only", "frmPreference", 1, 'E', "chkShowColorOnly");
@@ -186,6 +194,52 @@ void TestDialogKeys::accessKeys() {
     QCOMPARE(got, outcome);
     if (outcome.startsWith(QLatin1String("chk")))
         QVERIFY(toggled); // a check box's access key also clicks it
+}
+
+void TestDialogKeys::accessKeysAreEachOnce_data() {
+    dialogs();
+}
+
+// Every control that can be reached at once (the dialog, and the page of Preferences shown)
+// has an access key of its own: a letter taken twice works only one of them.
+void TestDialogKeys::accessKeysAreEachOnce() {
+    QFETCH(QString, dialog);
+    newDocument();
+    QStringList clashes;
+    int pages = 0;
+    user([&](QDialog &d) {
+        auto *tabs = d.findChild<QTabWidget *>(QStringLiteral("tabPreference"));
+        pages = tabs ? tabs->count() : 1;
+        for (int page = 0; page < pages; ++page) {
+            if (tabs)
+                tabs->setCurrentIndex(page);
+            QHash<QChar, QString> owners;
+            auto take = [&](const QString &text, const QString &owner) {
+                const qsizetype at = text.indexOf(QLatin1Char('&'));
+                if (at < 0 || at + 1 >= text.size() || text[at + 1] == QLatin1Char('&'))
+                    return;
+                const QChar key = text[at + 1].toUpper();
+                if (owners.contains(key))
+                    clashes << QStringLiteral("%1: %2 and %3").arg(key).arg(owners[key], owner);
+                owners.insert(key, owner);
+            };
+            for (QWidget *w : d.findChildren<QWidget *>()) {
+                if (!w->isVisibleTo(&d))
+                    continue;
+                if (auto *button = qobject_cast<QAbstractButton *>(w))
+                    take(button->text(), button->objectName());
+                else if (auto *label = qobject_cast<QLabel *>(w); label && label->buddy())
+                    take(label->text(), label->objectName());
+                else if (auto *bar = qobject_cast<QTabBar *>(w))
+                    for (int i = 0; i < bar->count(); ++i)
+                        take(bar->tabText(i), QStringLiteral("tab ") + bar->tabText(i));
+            }
+        }
+        d.reject();
+    });
+    run(dialog);
+    QVERIFY(pages > 0);
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestDialogKeys)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page dialogs' rules without any widget: the Quick Start skeleton and its BODY
 // attributes, the link history, the border check and the file filters.
 #include "core/dialogs/filters.h"
@@ -15,6 +16,7 @@ private slots:
     void bodyAttributes_data();
     void bodyAttributes();
     void skeletonLines();
+    void html5Skeleton();
     void linkHistory();
     void borderSpinner();
     void borderCheck_data();
@@ -64,12 +66,12 @@ void TestDialogRules::bodyAttributes() {
         choices.tags[i] = panels[i].tag;
     // The stripped image is handed in; only whether it is written depends on the choices.
     const QString stripped = image.isEmpty() ? QString() : QStringLiteral("a.gif");
-    QCOMPARE(::bodyAttributes(choices, stripped), attributes);
+    QCOMPARE(::bodyAttributes(MarkupStyle::Classic, choices, stripped), attributes);
 }
 
 void TestDialogRules::skeletonLines() {
-    const PageSkeleton page =
-        quickStartPage(QStringLiteral("A {b} \\c <d>"), QStringLiteral(" X=1"));
+    const PageSkeleton page = quickStartPage(MarkupStyle::Classic, QStringLiteral("A {b} \\c <d>"),
+                                             QStringLiteral(" X=1"));
     const QStringList lines = (page.head + page.tail).split(QStringLiteral("\r\n"));
     const QString blanks(7, QLatin1Char(' '));
     const QStringList expected = {
@@ -93,6 +95,41 @@ void TestDialogRules::skeletonLines() {
     QVERIFY(page.head.endsWith(QStringLiteral("\r\n")));
 }
 
+void TestDialogRules::html5Skeleton() {
+    QuickStartChoices choices;
+    choices.image = QStringLiteral("/site/far away.jpg");
+    const auto panels = quickStartPanels();
+    for (int i = 0; i < 4; ++i)
+        choices.tags[i] = panels[i].tag;
+    const QString attributes =
+        ::bodyAttributes(MarkupStyle::Html5, choices, QStringLiteral("far away.jpg"));
+    QCOMPARE(attributes, QStringLiteral(" text=\"#000000\" link=\"#0000FF\" vlink=\"#800080\" "
+                                        "background=\"far away.jpg\""));
+    const PageSkeleton page =
+        quickStartPage(MarkupStyle::Html5, QStringLiteral("Home"), attributes);
+    const QString blanks(7, QLatin1Char(' '));
+    const QStringList expected = {QStringLiteral("<!DOCTYPE html>"),
+                                  QStringLiteral("<html>"),
+                                  QStringLiteral("<!-- Created with the Tollivane --> "),
+                                  QStringLiteral("<!--") + blanks +
+                                      QStringLiteral("http://tollivane.example.com/") + blanks +
+                                      QStringLiteral("--> "),
+                                  QStringLiteral("<head>"),
+                                  QStringLiteral("<meta charset=\"utf-8\">"),
+                                  QStringLiteral("<title>Home</title>"),
+                                  QStringLiteral("</head>"),
+                                  QStringLiteral("<body") + attributes + QStringLiteral(">"),
+                                  QString(),
+                                  QString(),
+                                  QString(),
+                                  QString(),
+                                  QString(),
+                                  QStringLiteral("</body>"),
+                                  QStringLiteral("</html>")};
+    QCOMPARE((page.head + page.tail).split(QStringLiteral("\r\n")), expected);
+    QCOMPARE(page.head.split(QStringLiteral("\r\n")).size(), 12); // the caret in the body
+}
+
 void TestDialogRules::linkHistory() {
     const QList<LinkRow> rows = {{0, QStringLiteral("a")},
                                  {3, QStringLiteral("   ")},
@@ -108,8 +145,13 @@ void TestDialogRules::linkHistory() {
                                       {0, QStringLiteral("y")},
                                       {0, QString()}})); // always one empty row at the end
     QCOMPARE(linkRows({}), QList<LinkRow>{LinkRow{}});
-    QCOMPARE(linkStartTag(QStringLiteral("a \"b\" <c>")) + LinkEndTag,
+    // Classic: the address exactly as typed, attributes added after it included.
+    const QString typed = QStringLiteral("a \"b\" <c>");
+    QCOMPARE(linkStartTag(MarkupStyle::Classic, typed) + linkEndTag(MarkupStyle::Classic),
              QStringLiteral("<A HREF=a \"b\" <c>></A>"));
+    QCOMPARE(linkStartTag(MarkupStyle::Html5, QStringLiteral("a.html")) +
+                 linkEndTag(MarkupStyle::Html5),
+             QStringLiteral("<a href=\"a.html\"></a>"));
 }
 
 void TestDialogRules::borderSpinner() {
@@ -168,14 +210,23 @@ void TestDialogRules::imageTag_data() {
                               << ""
                               << "3"
                               << "<IMG SRC= BORDER=3>";
+    // An alternate text that would break the tag is quoted; one typed in quotes stays.
     QTest::newRow("alt with blanks") << "a.gif"
                                      << "our logo"
                                      << "2.5"
-                                     << "<IMG SRC=a.gif ALT=our logo BORDER=2.5>";
+                                     << "<IMG SRC=a.gif ALT=\"our logo\" BORDER=2.5>";
     QTest::newRow("blank alt counts") << "a.gif"
                                       << " "
                                       << "0"
-                                      << "<IMG SRC=a.gif ALT=  BORDER=0>";
+                                      << "<IMG SRC=a.gif ALT=\" \" BORDER=0>";
+    QTest::newRow("alt with markup") << "a.gif"
+                                     << "a cat & dog"
+                                     << ""
+                                     << "<IMG SRC=a.gif ALT=\"a cat &amp; dog\">";
+    QTest::newRow("alt typed in quotes") << "a.gif"
+                                         << "\"Tom's\""
+                                         << ""
+                                         << "<IMG SRC=a.gif ALT=\"Tom's\">";
     QTest::newRow("no border") << "a.gif"
                                << ""
                                << ""
@@ -187,18 +238,17 @@ void TestDialogRules::imageTag() {
     QFETCH(QString, alt);
     QFETCH(QString, border);
     QFETCH(QString, tag);
-    QCOMPARE(imageSourceTag(src, alt, border), tag);
+    QCOMPARE(imageSourceTag(MarkupStyle::Classic, src, alt, border), tag);
 }
 
 void TestDialogRules::filters() {
-    const QStringList image = nameFiltersFromFilter(imageFilter());
-    QCOMPARE(image,
-             (QStringList{QStringLiteral("Image Files (*.gif;*.jpg) (*.gif *.jpg)"),
-                          QStringLiteral("All Files (*.*) (*)"),
-                          QStringLiteral("Web Images (*.png;*.jpg;*.jpeg;*.gif;*.svg;*.webp) "
-                                         "(*.png *.jpg *.jpeg *.gif *.svg *.webp)")}));
-    QVERIFY(imageFilter().startsWith(
-        QStringLiteral("Image Files (*.gif;*.jpg)|*.gif;*.jpg|All Files (*.*)|*.*|")));
+    // Every picture a browser shows, then every file.
+    QCOMPARE(
+        nameFiltersFromFilter(imageFilter()),
+        (QStringList{QStringLiteral("Image Files (*.gif;*.jpg;*.jpeg;*.png;*.apng;*.svg;*.webp;"
+                                    "*.avif;*.bmp;*.ico) (*.gif *.jpg *.jpeg *.png *.apng "
+                                    "*.svg *.webp *.avif *.bmp *.ico)"),
+                     QStringLiteral("All Files (*.*) (*)")}));
     // The description stays; the pattern takes programs without a suffix.
     QCOMPARE(nameFiltersFromFilter(browserFilter()),
              QStringList{QStringLiteral("Application (*.exe) (*)")});

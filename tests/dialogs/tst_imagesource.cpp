@@ -1,8 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image source dialog driven through its widgets: the border spinner and the border
 // check, the image file dialog and the tag it writes.
+#include "core/dialogs/filters.h"
 #include "core/shell/appcontext.h"
+#include "core/shell/commondialog.h"
 #include "dialogfixture.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -72,10 +76,10 @@ void TestImageSource::spinnerArrowsSetTheBorder() {
         arrow(d, false);
         QCOMPARE(box(d, "txtBorder")->text(), QStringLiteral("9"));
         // Up and Down in the box work the spinner too.
-        box(d, "txtBorder")->setFocus();
-        QTest::keyClick(box(d, "txtBorder"), Qt::Key_Down);
+        QVERIFY(Keyboard::focusOn(box(d, "txtBorder")));
+        Keyboard::press(Qt::Key_Down);
         QCOMPARE(box(d, "txtBorder")->text(), QStringLiteral("8"));
-        QTest::keyClick(box(d, "txtBorder"), Qt::Key_Up);
+        Keyboard::press(Qt::Key_Up);
         QCOMPARE(box(d, "txtBorder")->text(), QStringLiteral("9"));
         click(d, QStringLiteral("cmdCancel"));
     });
@@ -103,11 +107,12 @@ void TestImageSource::borderCheckOnEveryChange() {
     user([&](QDialog &d) {
         arrow(d, true, 3);
         QLineEdit *border = box(d, "txtBorder");
-        border->selectAll();
+        QVERIFY(Keyboard::focusOn(border));
+        Keyboard::press(Qt::Key_A, Qt::ControlModifier);
         if (pasted)
             border->insert(typed);
         else
-            QTest::keyClicks(border, typed);
+            Keyboard::type(typed);
         QCOMPARE(border->text(), shown);
         QCOMPARE(TestImageSource::spinner(d)->value(), spinner);
         click(d, QStringLiteral("cmdCancel"));
@@ -118,8 +123,9 @@ void TestImageSource::borderCheckOnEveryChange() {
 void TestImageSource::typedBorderLeavesTheSpinner() {
     user([](QDialog &d) {
         QLineEdit *border = box(d, "txtBorder");
-        border->selectAll();
-        QTest::keyClicks(border, QStringLiteral("5"));
+        QVERIFY(Keyboard::focusOn(border));
+        Keyboard::press(Qt::Key_A, Qt::ControlModifier);
+        Keyboard::type(QStringLiteral("5"));
         QCOMPARE(spinner(d)->value(), 10); // still at its bottom
         arrow(d, true);
         QCOMPARE(border->text(), QStringLiteral("1"));
@@ -137,13 +143,23 @@ void TestImageSource::writesTheTag_data() {
                                 << "" << 0 << "<IMG SRC=logo.gif BORDER=0>";
     QTest::newRow("below it") << "img/logo.gif"
                               << "" << 2 << "<IMG SRC=img/logo.gif BORDER=2>";
+    // From another folder: the way there from the page's folder ({root}: up to "/").
     QTest::newRow("elsewhere") << "/elsewhere/logo.gif"
-                               << "" << 0 << "<IMG SRC=logo.gif BORDER=0>";
+                               << "" << 0 << "<IMG SRC={root}elsewhere/logo.gif BORDER=0>";
+    QTest::newRow("blank in the name") << "my picture.gif"
+                                       << "" << 0 << "<IMG SRC=my%20picture.gif BORDER=0>";
     QTest::newRow("no image") << ""
                               << "" << 1 << "<IMG SRC= BORDER=1>";
     QTest::newRow("alternative text")
         << "logo.gif"
-        << "Our logo" << 0 << "<IMG SRC=logo.gif ALT=Our logo BORDER=0>";
+        << "Our logo" << 0 << "<IMG SRC=logo.gif ALT=\"Our logo\" BORDER=0>";
+    QTest::newRow("markup in the text")
+        << "logo.gif"
+        << "a cat & \"dog\"" << 0
+        << "<IMG SRC=logo.gif ALT=\"a cat &amp; &quot;dog&quot;\" BORDER=0>";
+    QTest::newRow("text typed in quotes")
+        << "logo.gif"
+        << "'Tom & Jerry'" << 0 << "<IMG SRC=logo.gif ALT='Tom & Jerry' BORDER=0>";
 }
 
 void TestImageSource::writesTheTag() {
@@ -151,6 +167,9 @@ void TestImageSource::writesTheTag() {
     QFETCH(QString, alt);
     QFETCH(int, ups);
     QFETCH(QString, tag);
+    const qsizetype depth =
+        QDir::cleanPath(m_dir->path()).split(QLatin1Char('/'), Qt::SkipEmptyParts).size();
+    tag.replace(QStringLiteral("{root}"), QStringLiteral("../").repeated(depth));
     frmEditor *doc = savedPage(QStringLiteral("a [b] c"), 2, 3);
     if (!image.isEmpty())
         m_ui->files << (image.startsWith(QLatin1Char('/')) ? image : path(image));
@@ -183,10 +202,11 @@ void TestImageSource::imageFileDialog() {
     m_dialogs->imageSource();
     const FileRequest &asked = m_ui->fileRequests.first();
     QCOMPARE(asked.title, QStringLiteral("Select Image"));
-    QCOMPARE(asked.fileName, QStringLiteral("/left/by/before.gif")); // as the last use left it
-    QCOMPARE(asked.folder, QStringLiteral("/left/by/"));
-    QCOMPARE(asked.nameFilters.first(), QStringLiteral("Image Files (*.gif;*.jpg) (*.gif *.jpg)"));
-    QCOMPARE(m_ui->fileRequests[1].fileName, QStringLiteral("/pictures/sun.png"));
+    // Nothing of the last use: its own title, filters and folder, no file name.
+    QVERIFY(asked.fileName.isEmpty());
+    QCOMPARE(asked.folder, QDir::homePath()); // a new page, and no folder chosen yet
+    QCOMPARE(asked.nameFilters, nameFiltersFromFilter(imageFilter()));
+    QCOMPARE(m_ui->fileRequests[1].folder, QStringLiteral("/pictures")); // the last chosen
     QVERIFY(m_ui->shown.isEmpty());
 }
 

@@ -1,10 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link dialog driven through its widgets: the anchor it writes, and the link history it
 // fills from, extends with Enter and OK, prunes with Delete and writes back on every close.
 #include "core/shell/appcontext.h"
+#include "core/shell/options.h"
 #include "core/shell/settings.h"
+#include "core/tags/markup.h"
 #include "dialogfixture.h"
 #include "dialogs/frmlink.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSettings>
@@ -46,7 +50,11 @@ private:
             texts << list(d)->itemText(i);
         return texts;
     }
-    static void key(const QDialog &d, Qt::Key k) { QTest::keyClick(list(d)->lineEdit(), k); }
+    // A key as the keyboard sends it: to the box, which has the focus (its edit field hands
+    // the focus to it).
+    static void key(const QDialog &, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        Keyboard::press(k, m);
+    }
     // Picks entry i with the arrow keys, from an edit field that shows no entry.
     static void pick(const QDialog &d, int i) {
         for (int step = 0; step <= i; ++step)
@@ -91,6 +99,16 @@ void TestLinkDialog::coolWritesTheAnchor_data() {
     QTest::newRow("picked") << "" << 0 << "<A HREF=a.html>" << QStringList{a, QString()};
     QTest::newRow("as typed") << "my \"page\" <1>.html" << -1 << "<A HREF=my \"page\" <1>.html>"
                               << QStringList{a, QStringLiteral("my \"page\" <1>.html"), QString()};
+    // The HTML5 style (the tag's end follows it): lower case, the address in quotes.
+    QTest::newRow("html5 typed") << "http://x.example.com/" << -1
+                                 << "html5 <a href=\"http://x.example.com/\">"
+                                 << QStringList{a, QStringLiteral("http://x.example.com/"),
+                                                QString()};
+    QTest::newRow("html5 picked") << "" << 0 << "html5 <a href=\"a.html\">"
+                                  << QStringList{a, QString()};
+    QTest::newRow("html5 quote in address")
+        << "my \"page\".html" << -1 << "html5 <a href=\"my &quot;page&quot;.html\">"
+        << QStringList{a, QStringLiteral("my \"page\".html"), QString()};
 }
 
 void TestLinkDialog::coolWritesTheAnchor() {
@@ -98,6 +116,12 @@ void TestLinkDialog::coolWritesTheAnchor() {
     QFETCH(int, picked);
     QFETCH(QString, tag);
     QFETCH(QStringList, after);
+    const bool html5 = tag.startsWith(QLatin1String("html5 "));
+    if (html5) {
+        tag.remove(0, 6);
+        setMarkupStyle(m_context->options, MarkupStyle::Html5);
+    }
+    const QString end = html5 ? QStringLiteral("</a>") : QStringLiteral("</A>");
     history({QStringLiteral("a.html")});
     frmEditor *doc = newDocument(QStringLiteral("see [home] now"), 4, 6);
     user([&](QDialog &d) {
@@ -109,7 +133,7 @@ void TestLinkDialog::coolWritesTheAnchor() {
     m_dialogs->link();
     PageEditor *editor = doc->txtEditor();
     // The selection is replaced, not wrapped; the caret waits for the link's text.
-    QCOMPARE(editor->Text(), QStringLiteral("see ") + tag + QStringLiteral("</A> now"));
+    QCOMPARE(editor->Text(), QStringLiteral("see ") + tag + end + QStringLiteral(" now"));
     QCOMPARE(editor->SelStart(), 4 + int(tag.size()));
     QVERIFY(!editor->textCursor().hasSelection());
     QCOMPARE(historyTexts(), after);
@@ -121,6 +145,7 @@ void TestLinkDialog::enterAddsAndKeepsTheDialogOpen() {
     frmEditor *doc = newDocument();
     user([](QDialog &d) {
         type(d, QStringLiteral("cboLink"), QStringLiteral("one.html"));
+        QCOMPARE(QApplication::focusWidget(), list(d)); // where the keys arrive: the box
         key(d, Qt::Key_Return);
         QVERIFY(d.isVisible());
         QCOMPARE(entries(d), QStringList{QStringLiteral("one.html")});
@@ -216,7 +241,7 @@ void TestLinkDialog::historyReachesTheStoreInOrder() {
         for (int i = 0; i < 12; ++i) {
             type(d, QStringLiteral("cboLink"), QStringLiteral("link%1.html").arg(i));
             key(d, Qt::Key_Return);
-            QTest::keyClick(list(d)->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+            key(d, Qt::Key_A, Qt::ControlModifier);
             key(d, Qt::Key_Backspace);
         }
         click(d, QStringLiteral("cmdNoWay"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences dialog driven through its widgets: filled from the settings, changed
 // through its choosers and boxes, taken by Cool and applied to the document area at once,
 // forgotten by No Way.
@@ -7,6 +8,7 @@
 #include "documents/documentarea.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,7 +79,7 @@ void TestPreferences::opensFromTheSettings() {
         QCOMPARE(widget<QLabel>(d, QStringLiteral("imageLabel"))->text(),
                  QStringLiteral("Editor Background &Image"));
         QCOMPARE(widget<QLabel>(d, QStringLiteral("colorLabel"))->text(),
-                 QStringLiteral("Editor Background &Color"));
+                 QStringLiteral("Editor Background Co&lor"));
         QCOMPARE(widget<QPushButton>(d, QStringLiteral("cmdUseThese"))->text(),
                  QStringLiteral("&Cool"));
         QCOMPARE(widget<QPushButton>(d, QStringLiteral("cmdCancel"))->text(),
@@ -133,23 +135,25 @@ void TestPreferences::choosers() {
     const FileRequest &browser = m_ui->fileRequests[0];
     QCOMPARE(browser.title, QStringLiteral("Select your favorite browser [Netscape rules]"));
     QCOMPARE(browser.nameFilters, QStringList{QStringLiteral("Application (*.exe) (*)")});
-    QCOMPARE(browser.fileName, QStringLiteral("/left/by/before.html")); // as the last use left it
-    QCOMPARE(browser.folder, QStringLiteral("/left/by/"));
+    // Nothing of the last use: no file name, and the folder last chosen in this run or home.
+    QCOMPARE(browser.fileName, QString());
+    QCOMPARE(browser.folder, QDir::homePath());
     const FileRequest &background = m_ui->fileRequests[2];
     QCOMPARE(background.title, QStringLiteral("Select a cool background"));
     QCOMPARE(background.nameFilters.first(), QStringLiteral("Bitmap (*.bmp) (*.bmp)"));
     QCOMPARE(background.nameFilters.size(), 2);
     QVERIFY(background.nameFilters[1].startsWith(QStringLiteral("Pictures (")));
     QVERIFY(background.nameFilters[1].contains(QStringLiteral("*.png")));
-    QCOMPARE(background.fileName, QStringLiteral("/opt/browser/run"));
+    QCOMPARE(background.fileName, QString()); // not the browser just chosen
+    QCOMPARE(background.folder, QStringLiteral("/opt/browser"));
 }
 
 void TestPreferences::coolTakesEveryValue() {
     m_ui->colors << 0x000000FFu;
     user([](QDialog &d) {
-        QLineEdit *browser = box(d, "txtWebBrowser");
-        browser->selectAll();
-        QTest::keyClicks(browser, QStringLiteral("  my browser --new "));
+        QVERIFY(Keyboard::focusOn(box(d, "txtWebBrowser")));
+        Keyboard::press(Qt::Key_A, Qt::ControlModifier);
+        Keyboard::type(QStringLiteral("  my browser --new "));
         click(d, QStringLiteral("chkAutoSave"));
         showTab(d, 1);
         box(d, "txtImage")->clear(); // no path at all is taken as it is

@@ -1,6 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quick Start driven through its widgets: what it starts with, the colour panels and the
 // sample link, and the page skeleton it writes into the active document.
+#include "core/dialogs/filters.h"
 #include "core/shell/appcontext.h"
+#include "core/shell/commondialog.h"
+#include "core/shell/options.h"
+#include "core/tags/markup.h"
 #include "dialogfixture.h"
 #include "dialogs/colorpanel.h"
 #include "dialogs/frmquickstart.h"
@@ -10,6 +15,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTimer>
 
 class TestQuickStart : public DialogFixture {
@@ -24,6 +30,8 @@ private slots:
     void replacesTheSelectionAndUndoesAsOne();
     void colourPanels();
     void sampleLinkCycleGoesOnAcrossOpenings();
+    void html5Skeleton();
+    void pageNeverSavedQuotesTheBareName();
     void backgroundImageDialog();
     void cancelWritesNothing();
     void noDocumentIsReported();
@@ -98,6 +106,15 @@ void TestQuickStart::writesTheSkeleton_data() {
                            << "images/bg.gif" << false << -1
                            << "<BODY TEXT=#000000 LINK=#0000FF VLINK=#800080 "
                               "BACKGROUND=images/bg.gif>";
+    // A blank would end the value; a picture elsewhere is found from the page's folder.
+    QTest::newRow("image with a blank") << "Home"
+                                        << "far away.jpg" << false << -1
+                                        << "<BODY TEXT=#000000 LINK=#0000FF VLINK=#800080 "
+                                           "BACKGROUND=far%20away.jpg>";
+    QTest::newRow("image in another folder") << "Home"
+                                             << "../art/bg.gif" << false << -1
+                                             << "<BODY TEXT=#000000 LINK=#0000FF VLINK=#800080 "
+                                                "BACKGROUND=../art/bg.gif>";
     QTest::newRow("image and colour") << "Home"
                                       << "bg.gif" << true << -1
                                       << "<BODY BGCOLOR=#FFFFFF TEXT=#000000 LINK=#0000FF "
@@ -145,6 +162,60 @@ void TestQuickStart::writesTheSkeleton() {
     QCOMPARE(line(text, 7), body);
     QCOMPARE(text.count(QStringLiteral("\r\n")), 12);
     QVERIFY(m_ui->shown.isEmpty());
+}
+
+void TestQuickStart::html5Skeleton() {
+    setMarkupStyle(m_context->options, MarkupStyle::Html5);
+    frmEditor *doc = savedPage(QStringLiteral("[old]"), 0, 5);
+    m_ui->files << path(QStringLiteral("images/sky & sea.png"));
+    user([&](QDialog &d) {
+        type(d, QStringLiteral("txtTitle"), QStringLiteral("Home"));
+        browse(d, QStringLiteral("tooOpen"));
+        click(d, QStringLiteral("cmdOk"));
+    });
+    m_dialogs->quickStart();
+    const QString blanks(7, QLatin1Char(' '));
+    const QStringList expected = {
+        QStringLiteral("<!DOCTYPE html>"),
+        QStringLiteral("<html>"),
+        QStringLiteral("<!-- Created with the Tollivane --> "),
+        QStringLiteral("<!--") + blanks + QStringLiteral("http://tollivane.example.com/") + blanks +
+            QStringLiteral("--> "),
+        QStringLiteral("<head>"),
+        QStringLiteral("<meta charset=\"utf-8\">"),
+        QStringLiteral("<title>Home</title>"),
+        QStringLiteral("</head>"),
+        QStringLiteral("<body text=\"#000000\" link=\"#0000FF\" vlink=\"#800080\" "
+                       "background=\"images/sky%20%26%20sea.png\">"),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QStringLiteral("</body>"),
+        QStringLiteral("</html>")};
+    PageEditor *editor = doc->txtEditor();
+    QCOMPARE(editor->Text().split(QStringLiteral("\r\n")), expected);
+    // The caret in the middle of the body, at the start of the twelfth line.
+    QCOMPARE(editor->Text().left(editor->SelStart()).count(QStringLiteral("\r\n")), 11);
+    QVERIFY(editor->Text().left(editor->SelStart()).endsWith(QStringLiteral("\r\n")));
+}
+
+void TestQuickStart::pageNeverSavedQuotesTheBareName() {
+    frmEditor *doc = newDocument();
+    QSignalSpy notices(&workspace(), &Workspace::notice);
+    m_ui->files << QStringLiteral("/pictures/far away.jpg");
+    user([&](QDialog &d) {
+        browse(d, QStringLiteral("tooOpen"));
+        click(d, QStringLiteral("cmdOk"));
+    });
+    m_dialogs->quickStart();
+    // No folder to be relative to: the name, as ever, but quoted, and the user is told why.
+    QCOMPARE(line(doc->txtEditor()->Text(), 7),
+             QStringLiteral("<BODY TEXT=#000000 LINK=#0000FF VLINK=#800080 "
+                            "BACKGROUND=\"far away.jpg\">"));
+    QCOMPARE(notices.size(), 1);
+    QVERIFY(notices[0][0].toString().contains(QStringLiteral("not been saved")));
 }
 
 void TestQuickStart::replacesTheSelectionAndUndoesAsOne() {
@@ -255,13 +326,14 @@ void TestQuickStart::backgroundImageDialog() {
     m_dialogs->quickStart();
     QCOMPARE(m_ui->fileRequests.size(), 2);
     const FileRequest &asked = m_ui->fileRequests.first();
-    QCOMPARE(asked.title, QStringLiteral("left by the last use"));
+    QCOMPARE(asked.title, QStringLiteral("Select Background Image")); // its own, not the last
+
     QVERIFY(asked.fileName.isEmpty());
     QCOMPARE(asked.folder, QDir::homePath()); // a new page, and no folder chosen yet
     QCOMPARE(m_ui->fileRequests[1].folder, QStringLiteral("/pictures")); // the last chosen
-    QCOMPARE(asked.nameFilters.size(), 3);
-    QCOMPARE(asked.nameFilters[0], QStringLiteral("Image Files (*.gif;*.jpg) (*.gif *.jpg)"));
-    QVERIFY(asked.nameFilters[2].startsWith(QStringLiteral("Web Images (")));
+    QCOMPARE(asked.nameFilters, nameFiltersFromFilter(imageFilter()));
+    for (const char *pattern : {"*.gif", "*.jpg", "*.png", "*.svg", "*.webp", "*.avif"})
+        QVERIFY(asked.nameFilters[0].contains(QLatin1String(pattern)));
     QVERIFY(m_ui->shown.isEmpty()); // Cancel says nothing
 }
 

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing document windows: the question about unsaved changes, its answers, and program exit
 // asking about each changed document in turn.
+#include "keyboard.h"
 #include "mainwindowfixture.h"
 
 #include <QDir>
@@ -15,6 +17,8 @@ private slots:
     void answers();
     void exitAsksAboutEachChangedDocumentAndSavesThatOne();
     void cancelStopsTheExit();
+    void undoBackToTheSavedTextClearsTheMark();
+    void aMarkSetByTheProgramOutlastsUndo();
 
 private:
     frmEditor *changedPage(const QString &name, const QString &typed) {
@@ -42,7 +46,7 @@ void TestClosePath::answers_data() {
     QTest::newRow("cancel") << Answer::Cancel << QString() << false << QByteArray("<P>\n");
     QTest::newRow("no discards") << Answer::No << QString() << true << QByteArray("<P>\n");
     QTest::newRow("yes saves through the dialog")
-        << Answer::Yes << QStringLiteral("page.html") << true << QByteArray("new<P>\n\n");
+        << Answer::Yes << QStringLiteral("page.html") << true << QByteArray("new<P>\n");
     QTest::newRow("yes, then the dialog cancelled")
         << Answer::Yes << QStringLiteral("cancel") << false << QByteArray("<P>\n");
     QTest::newRow("yes, then the write fails")
@@ -113,7 +117,7 @@ void TestClosePath::exitAsksAboutEachChangedDocumentAndSavesThatOne() {
     QCOMPARE(m_ui->fileRequests.value(0).fileName, QStringLiteral("Tollivane1.html"));
     QCOMPARE(m_ui->fileRequests.value(1).fileName, thirdCaption);
     QCOMPARE(bytesOf(path(QStringLiteral("one.html"))), QByteArray("first\r\n"));
-    QCOMPARE(bytesOf(path(QStringLiteral("three.html"))), QByteArray("third<P>\n\n"));
+    QCOMPARE(bytesOf(path(QStringLiteral("three.html"))), QByteArray("third<P>\n"));
 }
 
 void TestClosePath::cancelStopsTheExit() {
@@ -126,6 +130,75 @@ void TestClosePath::cancelStopsTheExit() {
     QVERIFY(second->IsDirty);
     QVERIFY(m_window->isVisible());
     QCOMPARE(bytesOf(path(QStringLiteral("a.html"))), QByteArray("<P>\n"));
+}
+
+void TestClosePath::undoBackToTheSavedTextClearsTheMark() {
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    frmEditor *doc = documents().OpenFile(write(QStringLiteral("page.html"), "<P>\n"));
+    const QString title = doc->windowTitle();
+    auto changed = [&] {
+        // The mark and the title say the same, always.
+        const bool star = doc->windowTitle() == title + QLatin1Char('*');
+        if (!star && doc->windowTitle() != title)
+            qWarning("unexpected title %s", qPrintable(doc->windowTitle()));
+        return bool(doc->IsDirty) && star ? 1 : !doc->IsDirty && !star ? 0 : -1;
+    };
+    QCOMPARE(QApplication::focusWidget(), doc->txtEditor());
+    Keyboard::type(QStringLiteral("ab"));
+    QCOMPARE(changed(), 1);
+    Keyboard::press(Qt::Key_Z, Qt::ControlModifier); // Undo, back to the file's text
+    QCOMPARE(doc->txtEditor()->Text(), QStringLiteral("<P>\r\n"));
+    QCOMPARE(changed(), 0);
+    Keyboard::press(Qt::Key_Y, Qt::ControlModifier); // Redo
+    QCOMPARE(changed(), 1);
+    Keyboard::press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(changed(), 0);
+
+    // After a save, the saved text is the one undo leads back to.
+    Keyboard::type(QStringLiteral("x"));
+    trigger("mnuFSave");
+    QCOMPARE(changed(), 0);
+    Keyboard::type(QStringLiteral("y"));
+    QCOMPARE(changed(), 1);
+    Keyboard::press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(doc->txtEditor()->Text(), QStringLiteral("x<P>\r\n"));
+    QCOMPARE(changed(), 0);
+    Keyboard::press(Qt::Key_Z, Qt::ControlModifier); // past the save: no longer the file's text
+    QCOMPARE(doc->txtEditor()->Text(), QStringLiteral("<P>\r\n"));
+    QCOMPARE(changed(), 1);
+    Keyboard::press(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(changed(), 0);
+
+    // Back at the saved text, closing asks nothing.
+    Keyboard::type(QStringLiteral("z"));
+    Keyboard::press(Qt::Key_Z, Qt::ControlModifier);
+    trigger("mnuFClose");
+    QTRY_VERIFY(documents().windows().isEmpty());
+    QVERIFY(m_ui->shown.isEmpty());
+    QCOMPARE(bytesOf(path(QStringLiteral("page.html"))), QByteArray("x<P>\n"));
+}
+
+void TestClosePath::aMarkSetByTheProgramOutlastsUndo() {
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    frmEditor *doc = documents().OpenFile(write(QStringLiteral("page.html"), "<P>\n"));
+    Keyboard::type(QStringLiteral("ab"));
+    // As the program marks a page whose file went away: it differs from its file now, whatever
+    // is undone.
+    doc->IsDirty = true;
+    Keyboard::press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(doc->txtEditor()->Text(), QStringLiteral("<P>\r\n"));
+    QVERIFY(doc->IsDirty);
+    QVERIFY(doc->windowTitle().endsWith(QLatin1Char('*')));
+    m_ui->answers << Answer::Cancel;
+    trigger("mnuFClose");
+    QCOMPARE(m_ui->shown.size(), 1); // asked
+    QCOMPARE(documents().windows(), QList<frmEditor *>{doc});
+    // Saved, it is its file's text again.
+    QVERIFY(documents().FileSave(doc));
+    QVERIFY(!doc->IsDirty);
+    Keyboard::type(QStringLiteral("c"));
+    Keyboard::press(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!doc->IsDirty);
 }
 
 QTEST_MAIN(TestClosePath)

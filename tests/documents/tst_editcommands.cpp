@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cut, Copy, Paste and Delete from the Edit menu, on whichever editing control of the active
 // document has the focus, through the clipboard of the services.
 #include "workspacefixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and saving pages through the real main window: the dialogs, the bytes on disk, the
 // captions and marks, the recent files, and every way a file can fail to be read or written.
 #include "scratchdisk.h"
@@ -22,6 +23,7 @@ private slots:
     void fileOpenSizeLimit();
     void fileOpenCancelIsSilent();
     void openedPageIsCleanAndCaptionedWithItsPath();
+    void aPageOpensOnce();
     void recentFilesKeepTheOrderOfFirstOpening();
     void recentEntryOpensItsFile();
     void openFailures_data();
@@ -53,6 +55,9 @@ void TestFileOps::fileOpenStartsWhereThePagesAre() {
     QVERIFY(QDir().mkpath(path(QStringLiteral("site"))));
     const QString page = write(QStringLiteral("site/a.html"), "<P>");
     m_context->dlgCommon.FileName = QStringLiteral("left over");
+    // Left by choosing a browser for Test Page: File Open shows its own title all the same.
+    m_context->dlgCommon.DialogTitle =
+        QStringLiteral("Select your favorite browser [Netscape rules]");
     m_ui->files << page << std::nullopt << std::nullopt << std::nullopt;
     trigger("mnuFOpen"); // nothing chosen yet in this run: the home folder
     trigger("mnuFOpen"); // the page's folder
@@ -68,6 +73,7 @@ void TestFileOps::fileOpenStartsWhereThePagesAre() {
     for (qsizetype i = 0; i < folders.size(); ++i)
         QCOMPARE(m_ui->fileRequests[i].folder, folders[i]);
     for (const FileRequest &request : m_ui->fileRequests) {
+        QCOMPARE(request.title, QStringLiteral("Open"));
         QCOMPARE(request.fileName, QString());
         QCOMPARE(request.nameFilters,
                  QStringList({HtmlFilter, QStringLiteral("All Files (*.*) (*)")}));
@@ -132,17 +138,48 @@ void TestFileOps::openedPageIsCleanAndCaptionedWithItsPath() {
     QCOMPARE(recentEntry(1), page);
     QVERIFY(action(QStringLiteral("mnuFRecentFile(0)"))->isVisible());
 
-    // The same file again: a second window, a new number, the list as it was.
-    frmEditor *again = documents().OpenFile(page);
-    QVERIFY(again != doc);
-    QCOMPARE(again->caption(), page);
-    QCOMPARE(again->tag(), QStringLiteral("3"));
-    QCOMPARE(recentEntry(2), QString());
-
     // Not marked changed: closing it asks nothing.
     doc->close();
-    QTRY_COMPARE(documents().windows().size(), 2);
+    QTRY_COMPARE(documents().windows().size(), 1);
     QVERIFY(m_ui->shown.isEmpty());
+}
+
+void TestFileOps::aPageOpensOnce() {
+    const QString page = write(QStringLiteral("index.html"), "<P>\r\n");
+    const QString link = path(QStringLiteral("link.html"));
+    QVERIFY(QFile::link(page, link));
+    frmEditor *doc = documents().OpenFile(page);
+    typeAtStart(doc, QStringLiteral("mine "));
+    frmEditor *other = fileNew();
+    QCOMPARE(documents().active(), other);
+    // Every way of opening it brings up the window that holds it, with its changes: no second
+    // copy that a save could overwrite them with.
+    m_ui->files << page;
+    trigger("mnuFOpen");
+    QCOMPARE(documents().active(), doc);
+    QCOMPARE(doc->window()->focusWidget(), doc->txtEditor());
+    workspace().activate(other);
+    trigger("mnuFRecentFile(1)");
+    QCOMPARE(documents().active(), doc);
+    workspace().activate(other);
+    QCOMPARE(documents().OpenFile(link), doc); // a link and its target are one page
+    QCOMPARE(documents().active(), doc);
+    workspace().activate(other);
+    QVERIFY(QDir().mkpath(path(QStringLiteral("x"))));
+    QCOMPARE(documents().OpenFile(path(QStringLiteral("./x/../index.html"))), doc);
+    QCOMPARE(documents().windows().size(), 2);
+    QCOMPARE(doc->caption(), page);
+    QCOMPARE(doc->txtEditor()->Text(), QStringLiteral("mine <P>\r\n"));
+    QVERIFY(doc->IsDirty);
+    QCOMPARE(recentEntry(2), QString());
+    QVERIFY(m_ui->shown.isEmpty());
+    // Once it is closed it opens again as ever.
+    m_ui->answers << Answer::No;
+    doc->close();
+    frmEditor *again = documents().OpenFile(link);
+    QVERIFY(again && again != doc);
+    QCOMPARE(again->caption(), link);
+    QCOMPARE(again->txtEditor()->Text(), QStringLiteral("<P>\r\n"));
 }
 
 void TestFileOps::recentFilesKeepTheOrderOfFirstOpening() {
@@ -261,6 +298,7 @@ void TestFileOps::saveNewDocumentAsksForAName() {
     QCOMPARE(m_ui->fileRequests.size(), 1);
     const FileRequest &request = m_ui->fileRequests.first();
     QCOMPARE(request.fileName, QStringLiteral("Tollivane2.html"));
+    QCOMPARE(request.title, QStringLiteral("Save As"));
     QCOMPARE(request.folder, QDir::homePath()); // nothing chosen yet in this run
     QVERIFY(request.confirmOverwrite);
     QCOMPARE(request.nameFilters.value(0), HtmlFilter);
@@ -277,16 +315,24 @@ void TestFileOps::saveNewDocumentAsksForAName() {
 void TestFileOps::saveOpenedPageWritesItsFileWithoutAsking() {
     frmEditor *doc = openPage(QStringLiteral("p.html"), "<P>one</P>\r\n");
     QVERIFY(documents().FileSave(doc));
-    QCOMPARE(bytesOf(doc->caption()), QByteArray("<P>one</P>\r\n\r\n"));
+    QCOMPARE(bytesOf(doc->caption()), QByteArray("<P>one</P>\r\n"));
     QVERIFY(documents().FileSave(doc)); // the same bytes again, nothing read back
-    QCOMPARE(bytesOf(doc->caption()), QByteArray("<P>one</P>\r\n\r\n"));
+    QCOMPARE(bytesOf(doc->caption()), QByteArray("<P>one</P>\r\n"));
     QVERIFY(m_ui->fileRequests.isEmpty());
-    // Opening the saved file and saving it adds one more break each time.
-    frmEditor *again = documents().OpenFile(doc->caption());
+    // Opened and saved again and again, the page stays what it was: no break is added.
+    const QString file = doc->caption();
+    doc->close();
+    for (int i = 0; i < 10; ++i) {
+        frmEditor *again = documents().OpenFile(file);
+        QVERIFY(documents().FileSave(again));
+        again->close();
+    }
+    QCOMPARE(bytesOf(file), QByteArray("<P>one</P>\r\n"));
+    frmEditor *again = documents().OpenFile(file);
     typeAtStart(again, QStringLiteral("<!-- -->"));
     QVERIFY(again->IsDirty);
     trigger("mnuFSave"); // the active one
-    QCOMPARE(bytesOf(doc->caption()), QByteArray("<!-- --><P>one</P>\r\n\r\n\r\n"));
+    QCOMPARE(bytesOf(file), QByteArray("<!-- --><P>one</P>\r\n"));
     QVERIFY(!again->IsDirty);
 }
 
@@ -295,22 +341,31 @@ void TestFileOps::savedPagesKeepTheirBytes_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QByteArray>("saved");
     QTest::newRow("lf page") << QByteArray("<P>\n</P>\n") << QStringLiteral("<B>\r\n")
-                             << QByteArray("<B>\n<P>\n</P>\n\n");
+                             << QByteArray("<B>\n<P>\n</P>\n");
     QTest::newRow("crlf page") << QByteArray("<P>\r\n</P>") << QStringLiteral("x\r\n")
                                << QByteArray("x\r\n<P>\r\n</P>\r\n");
     QTest::newRow("windows-1252 page, a letter it cannot hold typed")
-        << QByteArray("caf\xE9\n") << QStringLiteral("\u0105 ") << QByteArray("&#261; caf\xE9\n\n");
+        << QByteArray("caf\xE9\n") << QStringLiteral("\u0105 ") << QByteArray("&#261; caf\xE9\n");
     QTest::newRow("utf-8 page, euro typed")
         << QByteArray("caf\xC3\xA9\r\n") << QStringLiteral("\u20AC ")
-        << QByteArray("\xE2\x82\xAC caf\xC3\xA9\r\n\r\n");
+        << QByteArray("\xE2\x82\xAC caf\xC3\xA9\r\n");
     QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBF<P>\n") << QStringLiteral("-")
-                                     << QByteArray("\xEF\xBB\xBF-<P>\n\n");
+                                     << QByteArray("\xEF\xBB\xBF-<P>\n");
     QTest::newRow("binary with nul bytes, untouched")
         << QByteArray("GIF89a\x01\0\0\xFF\n\0\x80 end", 17) << QString()
         << QByteArray("GIF89a\x01\0\0\xFF\n\0\x80 end\n", 18);
     // Each line keeps its own break; the one saving adds takes the first one's style.
     QTest::newRow("mixed breaks kept")
         << QByteArray("a\nb\r\nc") << QString() << QByteArray("a\nb\r\nc\n");
+    // A text that ends with a break of its own, whatever its style, gets none more; empty
+    // lines before the end are text and stay.
+    QTest::newRow("ends with its own break")
+        << QByteArray("<P>\r\n") << QString() << QByteArray("<P>\r\n");
+    QTest::newRow("ends with another break")
+        << QByteArray("a\r\nb\n") << QString() << QByteArray("a\r\nb\n");
+    QTest::newRow("empty lines at the end")
+        << QByteArray("a\n\n\n") << QString() << QByteArray("a\n\n\n");
+    QTest::newRow("only a break") << QByteArray("\n") << QString() << QByteArray("\n");
 }
 
 void TestFileOps::savedPagesKeepTheirBytes() {
@@ -333,11 +388,11 @@ void TestFileOps::saveAsMovesThePageToTheNewPath() {
     trigger("mnuFSaveAs");
     QCOMPARE(m_ui->fileRequests.last().fileName, path(QStringLiteral("old.html")));
     QCOMPARE(doc->caption(), target);
-    QCOMPARE(bytesOf(target), QByteArray("new <P>\n\n"));
+    QCOMPARE(bytesOf(target), QByteArray("new <P>\n"));
     QCOMPARE(bytesOf(path(QStringLiteral("old.html"))), QByteArray("<P>\n"));
     typeAtStart(doc, QStringLiteral("again "));
     trigger("mnuFSave"); // later saves go to the new path
-    QCOMPARE(bytesOf(target), QByteArray("again new <P>\n\n"));
+    QCOMPARE(bytesOf(target), QByteArray("again new <P>\n"));
 }
 
 void TestFileOps::saveAsCancelChangesNothing() {
@@ -477,11 +532,11 @@ void TestFileOps::pathsWithBlanksQuotesAndLetters() {
     QCOMPARE(recentEntry(1), page);
     typeAtStart(doc, QStringLiteral("x"));
     trigger("mnuFSave");
-    QCOMPARE(bytesOf(page), QByteArray("x<P>\n\n"));
+    QCOMPARE(bytesOf(page), QByteArray("x<P>\n"));
     const QString copy = page + QStringLiteral(" copy.htm");
     m_ui->files << copy;
     trigger("mnuFSaveAs");
-    QCOMPARE(bytesOf(copy), QByteArray("x<P>\n\n"));
+    QCOMPARE(bytesOf(copy), QByteArray("x<P>\n"));
     QCOMPARE(doc->caption(), copy);
     QVERIFY(m_ui->shown.isEmpty());
 }

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The find bar of a document window, driven as the user drives it: Ctrl+F and Ctrl+H, typing,
 // Enter and Shift+Enter, the buttons and option boxes, Escape; and Undo and Redo in the Edit
 // menu.
 #include "documents/findbar.h"
+#include "keyboard.h"
 #include "workspacefixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +28,8 @@ private slots:
     void replaceAllKeepsTheBreaksOfOtherLines();
     void findsAcrossThePiecesOfAVeryLongLine();
     void undoAndRedoFollowTheActiveEditor();
+    void aSlowExpressionKeepsNoOneWaiting();
+    void aSlowSearchFindsInTheEnd();
 
 private:
     // A new page holding text, the caret at its start, the keyboard in its editor.
@@ -62,33 +67,33 @@ void TestFindBar::findByKeys(PageEditor *editor, const QString &pattern, bool re
     QVERIFY(findField()->isVisible());
     QVERIFY(findField()->hasFocus());
     QCOMPARE(replaceField()->isVisible(), replace);
-    QTest::keyClicks(findField(), pattern);
+    Keyboard::type(pattern);
 }
 
 void TestFindBar::findsByKeysAndGoesOnFromTheStart() {
     PageEditor *editor = page(QStringLiteral("one Tag\r\ntwo tag tag\r\nthree"));
     findByKeys(editor, QStringLiteral("tag"));
     QTRY_COMPARE(status(), QStringLiteral("3 matches"));
-    QTest::keyClick(findField(), Qt::Key_Return);
+    Keyboard::press(Qt::Key_Return);
     QCOMPARE(editor->SelStart(), 4);
     QCOMPARE(editor->SelText(), QStringLiteral("Tag"));
     QCOMPARE(status(), QStringLiteral("Match 1 of 3"));
-    QTest::keyClick(findField(), Qt::Key_Return);
-    QTest::keyClick(findField(), Qt::Key_Enter); // the keypad's Enter too
+    Keyboard::press(Qt::Key_Return);
+    Keyboard::press(Qt::Key_Enter); // the keypad's Enter too
     QCOMPARE(editor->SelStart(), 17);
     QCOMPARE(status(), QStringLiteral("Match 3 of 3"));
     QVERIFY(note().isEmpty());
-    QTest::keyClick(findField(), Qt::Key_Return, Qt::ShiftModifier);
+    Keyboard::press(Qt::Key_Return, Qt::ShiftModifier);
     QCOMPARE(editor->SelStart(), 13);
-    QTest::keyClick(findField(), Qt::Key_Return);
-    QTest::keyClick(findField(), Qt::Key_Return);
+    Keyboard::press(Qt::Key_Return);
+    Keyboard::press(Qt::Key_Return);
     QCOMPARE(editor->SelStart(), 4); // on from the start, and the user is told
     QCOMPARE(note(), QStringLiteral("Passed the end of the page, went on from the start"));
-    QTest::keyClick(findField(), Qt::Key_Return, Qt::ShiftModifier);
+    Keyboard::press(Qt::Key_Return, Qt::ShiftModifier);
     QCOMPARE(editor->SelStart(), 17); // back past the start: on from the end
     QCOMPARE(note(), QStringLiteral("Passed the start of the page, went on from the end"));
 
-    QTest::keyClick(findField(), Qt::Key_Escape);
+    Keyboard::press(Qt::Key_Escape);
     QVERIFY(!findField()->isVisible());
     QVERIFY(editor->hasFocus());
     QCOMPARE(editor->SelText(), QStringLiteral("tag")); // the match found stays selected
@@ -157,9 +162,10 @@ void TestFindBar::aBrokenExpressionSaysWhy() {
     trigger("mnuEFind");
     auto *regex = bar<QCheckBox>("regularExpressionCheck");
     QTest::mouseClick(regex, Qt::LeftButton, {}, QPoint(5, regex->height() / 2));
-    QTest::keyClicks(findField(), QStringLiteral("a("));
+    QVERIFY(Keyboard::focusOn(findField())); // back into the field
+    Keyboard::type(QStringLiteral("a("));
     QTRY_VERIFY(status().startsWith(QStringLiteral("Not a regular expression")));
-    QTest::keyClick(findField(), Qt::Key_Return);
+    Keyboard::press(Qt::Key_Return);
     QCOMPARE(editor->SelText(), QString());
     QVERIFY(m_ui->shown.isEmpty());
 }
@@ -167,13 +173,13 @@ void TestFindBar::aBrokenExpressionSaysWhy() {
 void TestFindBar::replaceByKeys() {
     PageEditor *editor = page(QStringLiteral("x tag y tag z"));
     findByKeys(editor, QStringLiteral("tag"), true);
-    QTest::keyClick(findField(), Qt::Key_Tab);
+    Keyboard::press(Qt::Key_Tab);
     QVERIFY(replaceField()->hasFocus());
-    QTest::keyClicks(replaceField(), QStringLiteral("<B>"));
-    QTest::keyClick(replaceField(), Qt::Key_Return); // nothing found yet: finds the first
+    Keyboard::type(QStringLiteral("<B>"));
+    Keyboard::press(Qt::Key_Return); // nothing found yet: finds the first
     QCOMPARE(editor->Text(), QStringLiteral("x tag y tag z"));
     QCOMPARE(editor->SelStart(), 2);
-    QTest::keyClick(replaceField(), Qt::Key_Return); // replaces it, finds the next
+    Keyboard::press(Qt::Key_Return); // replaces it, finds the next
     QCOMPARE(editor->Text(), QStringLiteral("x <B> y tag z"));
     QCOMPARE(editor->SelStart(), 8);
     click("replaceButton");
@@ -188,7 +194,8 @@ void TestFindBar::replaceAllIsOneUndoStep() {
     findByKeys(editor, QStringLiteral("<(/?)b>"), true);
     auto *regex = bar<QCheckBox>("regularExpressionCheck");
     QTest::mouseClick(regex, Qt::LeftButton, {}, QPoint(5, regex->height() / 2));
-    QTest::keyClicks(replaceField(), QStringLiteral("<$1STRONG>"));
+    QVERIFY(Keyboard::focusOn(replaceField()));
+    Keyboard::type(QStringLiteral("<$1STRONG>"));
     click("replaceAllButton");
     const QString replaced =
         QStringLiteral("x<STRONG>one</STRONG>\r\n<STRONG>two</STRONG> <STRONG>\r\nthree");
@@ -225,7 +232,7 @@ void TestFindBar::replaceAllKeepsTheBreaksOfOtherLines() {
                       QPoint(5, bar<QCheckBox>("regularExpressionCheck")->height() / 2));
     click("replaceAllButton");
     QVERIFY(documents().FileSave(doc));
-    QCOMPARE(bytesOf(path(QStringLiteral("mixed.html"))), QByteArray("a\nb T\r\nc\rT d\n\n\n\n"));
+    QCOMPARE(bytesOf(path(QStringLiteral("mixed.html"))), QByteArray("a\nb T\r\nc\rT d\n\n\n"));
 }
 
 void TestFindBar::findsAcrossThePiecesOfAVeryLongLine() {
@@ -237,11 +244,11 @@ void TestFindBar::findsAcrossThePiecesOfAVeryLongLine() {
     QVERIFY(editor->isContinuation(editor->document()->findBlockByNumber(1)));
     findByKeys(editor, QStringLiteral("needle"));
     QTRY_COMPARE(status(), QStringLiteral("2 matches"));
-    QTest::keyClick(findField(), Qt::Key_Return);
+    Keyboard::press(Qt::Key_Return);
     QCOMPARE(editor->SelStart(), 2045);
     QCOMPARE(editor->SelText(), QStringLiteral("needle"));
-    QTest::keyClick(findField(), Qt::Key_Return);
-    QTest::keyClick(findField(), Qt::Key_Return, Qt::ShiftModifier);
+    Keyboard::press(Qt::Key_Return);
+    Keyboard::press(Qt::Key_Return, Qt::ShiftModifier);
     QCOMPARE(editor->SelStart(), 2045);
 
     trigger("replaceAction");
@@ -282,6 +289,74 @@ void TestFindBar::undoAndRedoFollowTheActiveEditor() {
     }
     QVERIFY(!undo->isEnabled());
     QVERIFY(!redo->isEnabled());
+}
+
+namespace {
+// Lines on which (a+)+$ tries its ways until the expression library gives up: a good part of
+// a second each.
+QString slowLines(int count) {
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QStringLiteral("<p>") + QString(30, QLatin1Char('a')) + QStringLiteral("!</p>\r\n");
+    return text;
+}
+} // namespace
+
+// Minutes of trying on a page: the window goes on meanwhile, Escape stops the search and a new
+// pattern stops it too.
+void TestFindBar::aSlowExpressionKeepsNoOneWaiting() {
+    PageEditor *editor = page(slowLines(200));
+    trigger("mnuEFind");
+    auto *regex = bar<QCheckBox>("regularExpressionCheck");
+    QTest::mouseClick(regex, Qt::LeftButton, {}, QPoint(5, regex->height() / 2));
+    auto *findBar = documents().active()->findChild<FindBar *>();
+    findField()->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("(a+)+$"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(note(), QStringLiteral("Searching... (Esc stops)"));
+    QVERIFY(findBar->searching());
+    QCOMPARE(editor->SelText(), QString());
+    QTRY_COMPARE(status(), QStringLiteral("Counting..."));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(note(), QStringLiteral("Search stopped"));
+    QVERIFY(!findBar->searching());
+    QVERIFY(findField()->isVisible()); // the next Escape closes it
+    // The workers stop too, before their next line.
+    QTRY_COMPARE(BackgroundSearch::underWay(), 0);
+    QCOMPARE(editor->SelText(), QString());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(findBar->searching());
+    findField()->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("p>"));
+    QVERIFY(!findBar->searching());
+    QTRY_COMPARE(status(), QStringLiteral("400 matches"));
+    QTRY_COMPARE(BackgroundSearch::underWay(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!findField()->isVisible());
+    QCOMPARE(editor->Text(), slowLines(200));
+}
+
+// The answer of a search that went on on a worker is shown once it comes.
+void TestFindBar::aSlowSearchFindsInTheEnd() {
+    PageEditor *editor = page(slowLines(6) + QStringLiteral("<p>needle</p>"));
+    trigger("mnuEFind");
+    auto *regex = bar<QCheckBox>("regularExpressionCheck");
+    QTest::mouseClick(regex, Qt::LeftButton, {}, QPoint(5, regex->height() / 2));
+    findField()->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("(a+)+$|needle"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->SelText(), QStringLiteral("needle"), 60000);
+    QCOMPARE(note(), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Match 1 of 1"), 60000);
+
+    // Replace all too.
+    trigger("replaceAction");
+    replaceField()->setText(QStringLiteral("pin"));
+    click("replaceAllButton");
+    QTRY_COMPARE_WITH_TIMEOUT(note(), QStringLiteral("Replaced 1 match"), 60000);
+    QCOMPARE(editor->Text(), slowLines(6) + QStringLiteral("<p>pin</p>"));
 }
 
 QTEST_MAIN(TestFindBar)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line ends and characters the editor's document keeps for itself, read from a page, edited,
 // and saved: every byte the user did not edit comes back as it was.
 #include "documents/documentstatus.h"
@@ -34,15 +35,15 @@ private:
 
 void TestLineEnds::roundTrip_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QByteArray>("saved"); // saving always adds one break, the page's own
-    QTest::newRow("CR LF with an LF")
-        << QByteArray("a\r\nb\nc\r\n") << QByteArray("a\r\nb\nc\r\n\r\n");
-    QTest::newRow("LF with a CR LF") << QByteArray("a\nb\r\nc\n") << QByteArray("a\nb\r\nc\n\n");
-    QTest::newRow("a lone CR in LF") << QByteArray("a\nb\rc\n") << QByteArray("a\nb\rc\n\n");
+    // Saving adds one break, the page's own, only where the text does not end with one.
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("CR LF with an LF") << QByteArray("a\r\nb\nc\r\n") << QByteArray("a\r\nb\nc\r\n");
+    QTest::newRow("LF with a CR LF") << QByteArray("a\nb\r\nc\n") << QByteArray("a\nb\r\nc\n");
+    QTest::newRow("a lone CR in LF") << QByteArray("a\nb\rc\n") << QByteArray("a\nb\rc\n");
     QTest::newRow("CR CR LF") << QByteArray("a\r\r\nb") << QByteArray("a\r\r\nb\r");
-    QTest::newRow("CR only") << QByteArray("a\rb\r") << QByteArray("a\rb\r\r");
+    QTest::newRow("CR only") << QByteArray("a\rb\r") << QByteArray("a\rb\r");
     QTest::newRow("empty lines of each kind")
-        << QByteArray("\n\r\n\r\n") << QByteArray("\n\r\n\r\n\n");
+        << QByteArray("\n\r\n\r\n") << QByteArray("\n\r\n\r\n");
 }
 
 void TestLineEnds::roundTrip() {
@@ -58,19 +59,19 @@ void TestLineEnds::editsKeepEachLinesBreak_data() {
     QTest::addColumn<QByteArray>("saved");
     // The page: "one" LF, "two" CR LF (an exception), "three" LF.
     QTest::newRow("Enter inside the exception line: its new break is the page's own")
-        << QStringLiteral("enter in two") << QByteArray("one\ntw\no\r\nthree\n\n");
+        << QStringLiteral("enter in two") << QByteArray("one\ntw\no\r\nthree\n");
     QTest::newRow("typed lines take the page's own break")
-        << QStringLiteral("type lines") << QByteArray("one\nx\ny\ntwo\r\nthree\n\n");
+        << QStringLiteral("type lines") << QByteArray("one\nx\ny\ntwo\r\nthree\n");
     QTest::newRow("joining two and three keeps three's break")
-        << QStringLiteral("join") << QByteArray("one\ntwothree\n\n");
+        << QStringLiteral("join") << QByteArray("one\ntwothree\n");
     QTest::newRow("joining one and two keeps two's break")
-        << QStringLiteral("join first") << QByteArray("onetwo\r\nthree\n\n");
+        << QStringLiteral("join first") << QByteArray("onetwo\r\nthree\n");
     QTest::newRow("undo of a join brings the exception back")
-        << QStringLiteral("join first, undo") << QByteArray("one\ntwo\r\nthree\n\n");
+        << QStringLiteral("join first, undo") << QByteArray("one\ntwo\r\nthree\n");
     QTest::newRow("redo joins again")
-        << QStringLiteral("join first, undo, redo") << QByteArray("onetwo\r\nthree\n\n");
+        << QStringLiteral("join first, undo, redo") << QByteArray("onetwo\r\nthree\n");
     QTest::newRow("an empty exception line typed into")
-        << QStringLiteral("type on empty") << QByteArray("one\nab\ncd\r\nx\n\n");
+        << QStringLiteral("type on empty") << QByteArray("one\nab\ncd\r\nx\n");
 }
 
 void TestLineEnds::editsKeepEachLinesBreak() {
@@ -129,7 +130,7 @@ void TestLineEnds::documentCharactersComeBackAsThemselves() {
     QCOMPARE(saved(doc), QByteArray("a\xE2\x80\xA9xb\xEF\xB7\x90"
                                     "c\xEF\xB7\x91"
                                     "d\xEF\xBF\xBD"
-                                    "e\n\n"));
+                                    "e\n"));
 }
 
 void TestLineEnds::veryLongLines() {
@@ -166,7 +167,7 @@ void TestLineEnds::veryLongLines() {
     QCOMPARE(editor->SelStart(), offset - 1);
     QByteArray edited = line;
     edited.remove(offset - 1 - 5, 1);
-    QCOMPARE(saved(doc), "<P>\n" + edited + "\n</P>\n\n");
+    QCOMPARE(saved(doc), "<P>\n" + edited + "\n</P>\n");
     // A long line pasted in goes in pieces too, and is one line of the page.
     editor->selectAll();
     editor->setSelText(QString::fromLatin1(line));
@@ -181,7 +182,7 @@ void TestLineEnds::statusShowsMixedEnds() {
     auto *ends = bar->findChild<QLabel *>(QStringLiteral("lineEndsLabel"));
     open("a\nb\n");
     QCOMPARE(ends->text(), QStringLiteral("LF"));
-    frmEditor *mixed = open("a\r\nb\nc\r\n");
+    frmEditor *mixed = documents().OpenFile(write(QStringLiteral("mixed.html"), "a\r\nb\nc\r\n"));
     QCOMPARE(ends->text(), QStringLiteral("mixed"));
     // Joining the LF line with the next leaves the page all CR LF.
     mixed->txtEditor()->setSelStart(5);

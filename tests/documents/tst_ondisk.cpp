@@ -1,11 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pages whose files another program changes, replaces or deletes while they are open: read
 // again quietly, asked about, or kept; and saving over a file that changed since it was read.
 #include "core/documents/filestamp.h"
 #include "documents/diskwatcher.h"
+#include "scratchdisk.h"
 #include "workspacefixture.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 
 class TestOnDisk : public WorkspaceFixture {
@@ -22,6 +26,11 @@ private slots:
     void deletedFileLeavesThePageOpenAndChanged();
     void savingOverAnOutsideChangeAsks_data();
     void savingOverAnOutsideChangeAsks();
+    void aPathThatLeadsElsewhereIsNeverFollowedQuietly_data();
+    void aPathThatLeadsElsewhereIsNeverFollowedQuietly();
+    void aFileThatLostMostOfItsTextIsAskedAbout_data();
+    void aFileThatLostMostOfItsTextIsAskedAbout();
+    void aQuietReadIsOneStepOfUndo();
 
 private:
     // Another program writes bytes to the page's file, in place or by renaming a new file over
@@ -71,12 +80,14 @@ void TestOnDisk::cleanPageIsReadAgainQuietly() {
     QCOMPARE(doc->format.lineEnd, PageFormat::LineEnd::CrLf);
     QVERIFY(editor->hasMixedLineEnds());
 
-    // Still watched after the file was replaced.
-    writeOutside(pageFile(), "again\n", byRenaming);
-    QTRY_COMPARE(editor->Text(), QStringLiteral("again\r\n"));
+    // Still watched after the file was replaced. (Shorter, but by less than half: a file
+    // that lost most of its text is asked about.)
+    const QByteArray again = "again " + QByteArray(1600, 'y');
+    writeOutside(pageFile(), again + "\n", byRenaming);
+    QTRY_COMPARE(editor->Text(), QString::fromLatin1(again) + QStringLiteral("\r\n"));
     QCOMPARE(caretLine(editor), 2); // the page is shorter now: its last line
     QVERIFY(documents().FileSave(doc));
-    QCOMPARE(bytesOf(pageFile()), QByteArray("again\n\n"));
+    QCOMPARE(bytesOf(pageFile()), again + "\n");
     QVERIFY(m_ui->shown.isEmpty());
 }
 
@@ -107,7 +118,7 @@ void TestOnDisk::changedPageAsks() {
     QVERIFY(doc->IsDirty);
     // The user has seen the change and kept the page: saving does not ask again.
     QVERIFY(documents().FileSave(doc));
-    QCOMPARE(bytesOf(pageFile()), QByteArray("mine theirs\n\n"));
+    QCOMPARE(bytesOf(pageFile()), QByteArray("mine theirs\n"));
     QCOMPARE(m_ui->shown.size(), 1);
     QTest::qWait(700); // the save itself is no change from outside
     QCOMPARE(m_ui->shown.size(), 1);
@@ -148,7 +159,7 @@ void TestOnDisk::deletedFileLeavesThePageOpenAndChanged() {
     QVERIFY(m_ui->shown.isEmpty());
     // Saving puts it back, without a question.
     QVERIFY(documents().FileSave(doc));
-    QCOMPARE(bytesOf(pageFile()), QByteArray("text\n\n"));
+    QCOMPARE(bytesOf(pageFile()), QByteArray("text\n"));
     QVERIFY(m_ui->shown.isEmpty());
 }
 
@@ -157,11 +168,11 @@ void TestOnDisk::savingOverAnOutsideChangeAsks_data() {
     QTest::addColumn<int>("answer"); // 0: no question
     QTest::addColumn<QByteArray>("saved");
     QTest::newRow("save over it") << QByteArray("theirs\n") << int(Answer::Yes)
-                                  << QByteArray("mine old\n\n");
+                                  << QByteArray("mine old\n");
     QTest::newRow("leave it") << QByteArray("theirs\n") << int(Answer::No)
                               << QByteArray("theirs\n");
     QTest::newRow("the same bytes written again")
-        << QByteArray("old\n") << 0 << QByteArray("mine old\n\n");
+        << QByteArray("old\n") << 0 << QByteArray("mine old\n");
 }
 
 void TestOnDisk::savingOverAnOutsideChangeAsks() {
@@ -183,6 +194,185 @@ void TestOnDisk::savingOverAnOutsideChangeAsks() {
     QCOMPARE(bytesOf(pageFile()), saved);
     QCOMPARE(bool(doc->IsDirty), answer == Answer::No);
     m_ui->answers << Answer::Yes; // should the watcher ask later on: keep the page
+}
+
+namespace {
+// A file mounted over another for as long as it lives (only root may).
+class BindMount {
+public:
+    BindMount(const QString &what, const QString &where) : m_where(QFile::encodeName(where)) {
+        m_mounted = ::mount(QFile::encodeName(what).constData(), m_where.constData(), nullptr,
+                            MS_BIND, nullptr) == 0;
+    }
+    ~BindMount() {
+        if (m_mounted)
+            ::umount2(m_where.constData(), MNT_DETACH);
+    }
+    BindMount(const BindMount &) = delete;
+    BindMount &operator=(const BindMount &) = delete;
+    bool mounted() const { return m_mounted; }
+
+private:
+    QByteArray m_where;
+    bool m_mounted = false;
+};
+} // namespace
+
+void TestOnDisk::aPathThatLeadsElsewhereIsNeverFollowedQuietly_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("changedHere");
+    QTest::addColumn<int>("answer"); // to "read the page from there?"
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a symbolic link, page unchanged, kept")
+        << QStringLiteral("link") << false << int(Answer::No) << QStringLiteral("symbolic link");
+    QTest::newRow("a symbolic link, page changed, kept")
+        << QStringLiteral("link") << true << int(Answer::No) << QStringLiteral("symbolic link");
+    QTest::newRow("a symbolic link, read from there")
+        << QStringLiteral("link") << false << int(Answer::Yes) << QStringLiteral("symbolic link");
+    QTest::newRow("another owner, same bytes")
+        << QStringLiteral("owner") << false << int(Answer::No) << QStringLiteral("belongs to");
+    QTest::newRow("another device, same bytes")
+        << QStringLiteral("device") << false << int(Answer::No) << QStringLiteral("device");
+}
+
+// A page's path that has come to lead to another file (rm page.html; ln -s elsewhere
+// page.html) is asked about, whether the page was changed here or not, and saving into that
+// other file asks first.
+void TestOnDisk::aPathThatLeadsElsewhereIsNeverFollowedQuietly() {
+    QFETCH(QString, how);
+    QFETCH(bool, changedHere);
+    QFETCH(int, answer);
+    QFETCH(QString, said);
+    frmEditor *doc = open("<P>mine</P>\n");
+    QVERIFY(doc);
+    m_host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_host));
+    QCOMPARE(QApplication::focusWidget(), doc->txtEditor());
+    if (changedHere)
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("<!-- -->"));
+    const QString before = doc->txtEditor()->Text();
+
+    const QString other = path(QStringLiteral("other"));
+    const QByteArray theirs =
+        how == QLatin1String("link") ? "root:x:0:0::/root:/bin/sh\n" : "<P>mine</P>\n";
+    std::optional<ScratchMount> disk;
+    std::optional<BindMount> bound;
+    if (how == QLatin1String("link")) {
+        write(QStringLiteral("other"), theirs);
+        QVERIFY(QFile::remove(pageFile()));
+        QVERIFY(QFile::link(other, pageFile()));
+    } else if (how == QLatin1String("owner")) {
+        if (::chown(QFile::encodeName(pageFile()).constData(), 65534, 65534) != 0)
+            QSKIP("only root can give a file to another user");
+    } else {
+        disk.emplace(path(QStringLiteral("disk")), "size=64k");
+        if (!disk->mounted())
+            QSKIP("this user cannot mount a file system");
+        const QString there = path(QStringLiteral("disk/page.html"));
+        write(QStringLiteral("disk/page.html"), theirs);
+        bound.emplace(there, pageFile());
+        QVERIFY(bound->mounted());
+        watcher()->checkAllLater(); // a mount is not heard of: as when the program comes up
+    }
+
+    m_ui->answers << answer;
+    QTRY_COMPARE(m_ui->shown.size(), 1);
+    QVERIFY2(lastMessage().contains(pageFile()) && lastMessage().contains(said) &&
+                 lastMessage().contains(QStringLiteral("no longer the file")),
+             qPrintable(lastMessage()));
+    if (how == QLatin1String("link"))
+        QVERIFY(lastMessage().contains(other));
+    if (answer == Answer::Yes) {
+        QCOMPARE(doc->txtEditor()->Text(),
+                 QString::fromLatin1(theirs).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+        QVERIFY(!doc->IsDirty);
+        QVERIFY(documents().FileSave(doc)); // the page is that file's now: no question
+        QCOMPARE(m_ui->shown.size(), 1);
+        return;
+    }
+    QCOMPARE(doc->txtEditor()->Text(), before);
+    QVERIFY(doc->IsDirty);
+    QTest::qWait(700); // asked once
+    QCOMPARE(m_ui->shown.size(), 1);
+
+    // Saving would write into the other file: asked first, and No leaves it alone.
+    m_ui->answers << Answer::No;
+    QVERIFY(!documents().FileSave(doc));
+    QCOMPARE(m_ui->shown.size(), 2);
+    QVERIFY(lastMessage().contains(QStringLiteral("Save the page into it?")));
+    QCOMPARE(bytesOf(pageFile()), theirs);
+    QVERIFY(doc->IsDirty);
+    if (bound)
+        return; // a file mounted over the page cannot be replaced
+    m_ui->answers << Answer::Yes;
+    QVERIFY(documents().FileSave(doc));
+    QCOMPARE(m_ui->shown.size(), 3);
+    QCOMPARE(bytesOf(pageFile()), QByteArray(before.toLatin1() + "\r\n").replace("\r\n", "\n"));
+}
+
+void TestOnDisk::aFileThatLostMostOfItsTextIsAskedAbout_data() {
+    QTest::addColumn<QByteArray>("outside");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("emptied, kept") << QByteArray() << int(Answer::No) << QStringLiteral("emptied");
+    QTest::newRow("emptied, read again")
+        << QByteArray() << int(Answer::Yes) << QStringLiteral("emptied");
+    QTest::newRow("cut to less than half, kept")
+        << QByteArray("<HTML>\n") << int(Answer::No) << QStringLiteral("from 38 to 7 bytes");
+}
+
+// A program that dies while writing the page, or ": > page.html", is asked about rather than
+// followed.
+void TestOnDisk::aFileThatLostMostOfItsTextIsAskedAbout() {
+    QFETCH(QByteArray, outside);
+    QFETCH(int, answer);
+    QFETCH(QString, said);
+    const QByteArray page = "<HTML>\n<BODY>\n<P>the text</P>\n</BODY>\n";
+    QCOMPARE(page.size(), 38);
+    frmEditor *doc = open(page);
+    m_ui->answers << answer;
+    writeOutside(pageFile(), outside);
+    QTRY_COMPARE(m_ui->shown.size(), 1);
+    QVERIFY2(lastMessage().contains(said), qPrintable(lastMessage()));
+    const QString kept =
+        QString::fromLatin1(page).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    if (answer == Answer::Yes) {
+        QCOMPARE(doc->txtEditor()->Text(), QString::fromLatin1(outside));
+        QVERIFY(!doc->IsDirty);
+        return;
+    }
+    QCOMPARE(doc->txtEditor()->Text(), kept);
+    QVERIFY(doc->IsDirty);
+    QTest::qWait(700);
+    QCOMPARE(m_ui->shown.size(), 1);
+}
+
+// Reading an unchanged page again is one step that Undo takes back: the page shows what it
+// showed before, marked changed.
+void TestOnDisk::aQuietReadIsOneStepOfUndo() {
+    frmEditor *doc = open("one\ntwo\n");
+    m_host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_host));
+    QCOMPARE(QApplication::focusWidget(), doc->txtEditor());
+    writeOutside(pageFile(), "three\r\nfour\r\nfive\n");
+    QTRY_COMPARE(doc->txtEditor()->Text(), QStringLiteral("three\r\nfour\r\nfive\r\n"));
+    QVERIFY(!doc->IsDirty);
+    QVERIFY(m_ui->shown.isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(doc->txtEditor()->Text(), QStringLiteral("one\r\ntwo\r\n"));
+    QVERIFY(doc->IsDirty);
+    // Its line ends came back with it: saved, it is as it was read.
+    QTRY_COMPARE(doc->format.lineEnd, PageFormat::LineEnd::Lf);
+    // Redo reads it again, as it were, and Undo once more.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(doc->txtEditor()->Text(), QStringLiteral("three\r\nfour\r\nfive\r\n"));
+    QTRY_COMPARE(doc->format.lineEnd, PageFormat::LineEnd::CrLf);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(doc->format.lineEnd, PageFormat::LineEnd::Lf);
+    QVERIFY(documents().FileSave(doc));
+    QCOMPARE(bytesOf(pageFile()), QByteArray("one\ntwo\n\n"));
+    QVERIFY(m_ui->shown.isEmpty());
 }
 
 QTEST_MAIN(TestOnDisk)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor contract: CR LF offsets both ways, selected text, fragments, fonts, events.
 #include "documents/pageeditor.h"
 
@@ -22,6 +23,8 @@ private slots:
     void menuShortcutsPassThrough();
     void loadTextIsOneChangeWithoutUndo();
     void linesComeOutWithoutBreaks();
+    void linesComeOutAPartAtATime_data();
+    void linesComeOutAPartAtATime();
 };
 
 void TestTxtEditor::textJoinsLinesWithCrLf_data() {
@@ -213,6 +216,41 @@ void TestTxtEditor::linesComeOutWithoutBreaks() {
                        [&](QStringView line, PageFormat::LineEnd) { lines << line.toString(); });
     QCOMPARE(lines,
              QStringList({QStringLiteral("a"), QString(), QStringLiteral("b\u00A0c"), QString()}));
+}
+
+void TestTxtEditor::linesComeOutAPartAtATime_data() {
+    QTest::addColumn<int>("blocks"); // asked for in each part
+    QTest::addColumn<int>("parts");  // it takes
+    // Five lines in seven blocks: the third, of 5,000 characters, is shown as three.
+    QTest::newRow("a block a part: a line a part") << 1 << 5;
+    QTest::newRow("two blocks a part, the long line whole") << 2 << 3;
+    QTest::newRow("four blocks a part") << 4 << 2;
+    QTest::newRow("all in one part") << 100 << 1;
+}
+
+void TestTxtEditor::linesComeOutAPartAtATime() {
+    QFETCH(int, blocks);
+    QFETCH(int, parts);
+    PageEditor editor;
+    const QString longLine = QString(5000, QLatin1Char('x'));
+    editor.loadText(QStringLiteral("<p>\r\none\n") + longLine + QStringLiteral("\r\ntwo\r</p>"),
+                    PageFormat::LineEnd::CrLf);
+    QCOMPARE(editor.document()->blockCount(), 7);
+    using Line = std::pair<QString, PageFormat::LineEnd>;
+    QList<Line> whole, inParts;
+    editor.forEachLine(PageFormat::LineEnd::CrLf, [&](QStringView line, PageFormat::LineEnd end) {
+        whole << Line(line.toString(), end);
+    });
+    QCOMPARE(whole.size(), 5);
+    QCOMPARE(whole[2].first, longLine);
+    int taken = 0;
+    for (QTextBlock block = editor.document()->begin(); block.isValid(); ++taken)
+        block = editor.forEachLineFrom(block, blocks, PageFormat::LineEnd::CrLf,
+                                       [&](QStringView line, PageFormat::LineEnd end) {
+                                           inParts << Line(line.toString(), end);
+                                       });
+    QCOMPARE(inParts, whole);
+    QCOMPARE(taken, parts);
 }
 
 QTEST_MAIN(TestTxtEditor)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page files for real: byte fixtures read, saved and compared; a file that another program
 // rewrites while it is read; saving in place where the folder cannot be written or the page
 // has other names.
@@ -9,7 +10,10 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <linux/capability.h>
+#include <optional>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
 namespace {
 // What the editor hands to saving: each line with the break it was read with, and the last
@@ -85,6 +89,8 @@ private slots:
     void folderThatCannotBeWritten();
     void inPlaceFailuresLeaveThePageAsItWas_data();
     void inPlaceFailuresLeaveThePageAsItWas();
+    void theNewFileKeepsOwnerModeAndAttributes_data();
+    void theNewFileKeepsOwnerModeAndAttributes();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -364,6 +370,97 @@ void TestPageFile::inPlaceFailuresLeaveThePageAsItWas() {
     }
     QVERIFY2(failure.description.contains(page), qPrintable(failure.description));
     QCOMPARE(bytesOf(page), old);
+}
+
+namespace {
+QByteArray attribute(const QString &path, const char *name) {
+    char value[256];
+    const ssize_t n = ::getxattr(QFile::encodeName(path).constData(), name, value, sizeof value);
+    return n < 0 ? QByteArray() : QByteArray(value, n);
+}
+
+// An access control list as the system keeps it: its owner may read and write, and so may
+// user 65534; its group may read; others nothing.
+QByteArray accessList() {
+    QByteArray list;
+    const auto add = [&list](quint16 tag, quint16 permissions, quint32 id) {
+        list.append(reinterpret_cast<const char *>(&tag), 2);
+        list.append(reinterpret_cast<const char *>(&permissions), 2);
+        list.append(reinterpret_cast<const char *>(&id), 4);
+    };
+    const quint32 version = 2;
+    list.append(reinterpret_cast<const char *>(&version), 4);
+    add(0x01, 6, quint32(-1)); // the owner
+    add(0x02, 6, 65534);       // user 65534
+    add(0x04, 4, quint32(-1)); // the group
+    add(0x10, 6, quint32(-1)); // the mask
+    add(0x20, 0, quint32(-1)); // others
+    return list;
+}
+} // namespace
+
+void TestPageFile::theNewFileKeepsOwnerModeAndAttributes_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("another user's page, saved by root") << QStringLiteral("owner") << false;
+    QTest::newRow("another user's page, saved by one who may not give it away")
+        << QStringLiteral("no chown") << true;
+    QTest::newRow("an extended attribute") << QStringLiteral("attribute") << false;
+    QTest::newRow("an access control list") << QStringLiteral("access list") << false;
+}
+
+// Saving never gives a page away: the new file has the old one's owner, group, mode and
+// extended attributes (an access control list is one), or the page is written where it is.
+void TestPageFile::theNewFileKeepsOwnerModeAndAttributes() {
+    QFETCH(QString, kind);
+    QFETCH(bool, inPlace);
+    const QString page = path(QStringLiteral("page.html"));
+    const QByteArray name = QFile::encodeName(page);
+    write(page, "<P>the page as it was</P>\n");
+    QCOMPARE(::chmod(name.constData(), 0664), 0);
+    if (kind == QLatin1String("owner") || kind == QLatin1String("no chown")) {
+        if (::chown(name.constData(), 65534, 65534) != 0)
+            QSKIP("only root can give a file to another user");
+    } else if (kind == QLatin1String("attribute")) {
+        if (::setxattr(name.constData(), "user.tollivane", "kept", 4, 0) != 0)
+            QSKIP("this file system keeps no user attributes");
+    } else {
+        const QByteArray list = accessList();
+        if (::setxattr(name.constData(), "system.posix_acl_access", list.constData(),
+                       size_t(list.size()), 0) != 0)
+            QSKIP("this file system keeps no access control lists");
+    }
+    struct stat before {};
+    QCOMPARE(::stat(name.constData(), &before), 0);
+    const QByteArray listBefore = attribute(page, "system.posix_acl_access");
+
+    QStringList told;
+    const InPlaceWrite watch{[&] { told << QStringLiteral("before"); },
+                             [&] { told << QStringLiteral("after"); }};
+    const PageFormat format{PageFormat::Encoding::Utf8, false, PageFormat::LineEnd::Lf, {}};
+    {
+        std::optional<PowersAside> powers;
+        if (kind == QLatin1String("no chown")) {
+            powers.emplace(std::initializer_list<int>{CAP_CHOWN, CAP_FOWNER});
+            if (!powers->holds())
+                QSKIP("the power to give files away cannot be put aside");
+        }
+        writePageFile(page, format, linesOf(QStringLiteral("<P>the new text</P>"), format.lineEnd),
+                      LastLineBreak::Written, watch);
+    }
+    QCOMPARE(bytesOf(page), QByteArray("<P>the new text</P>\n"));
+    struct stat after {};
+    QCOMPARE(::stat(name.constData(), &after), 0);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino == before.st_ino, inPlace);
+    const QStringList both{QStringLiteral("before"), QStringLiteral("after")};
+    QCOMPARE(told, inPlace ? both : QStringList());
+    if (kind == QLatin1String("attribute"))
+        QCOMPARE(attribute(page, "user.tollivane"), QByteArray("kept"));
+    QCOMPARE(attribute(page, "system.posix_acl_access"), listBefore);
+    QCOMPARE(filesIn(m_dir->path()), QStringList{QStringLiteral("page.html")});
 }
 
 QTEST_APPLESS_MAIN(TestPageFile)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page bytes to text and back: encodings, declared sets, line ends, and bytes that are not
 // text at all.
 #include "core/documents/pagetext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The path helpers, as one table of cases each.
 #include "core/documents/pathhelpers.h"
 

@@ -1,11 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery files: what one keeps of a page, where they go, and which runs' pages are
 // offered (only those of runs that ended without removing theirs).
 #include "core/recovery/recoverystore.h"
 #include "recoveryfiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <thread>
 
 namespace {
 RecoveredPage pageAt(const QString &path) {
@@ -29,6 +33,8 @@ private slots:
     void decidingOnLeftovers_data();
     void decidingOnLeftovers();
     void theFolderIsTheUsersAlone();
+    void aNormalEndLeavesNoEmptyFolders();
+    void programsStartingAndEndingAtOnceAllGetTheirPlace();
 
 private:
     QString folder() const { return m_dir->filePath(QStringLiteral("recovery")); }
@@ -41,6 +47,8 @@ void TestRecoveryStore::aPageComesBackAsItWas() {
     page.stamp.inode = 0xFFFF'FFFF'FFFFull; // too big for a JSON number
     page.stamp.modifiedNs = 1'700'000'000'123'456'789;
     page.stamp.digest = 0xFEDC'BA98'7654'3210ull;
+    page.stamp.owner = 4'000'000'000u;
+    page.stamp.leadsTo = QStringLiteral("/srv/www/a p\u00e1ge.html");
     using E = PageFormat::LineEnd;
     // Each line's own break, characters the editor keeps for itself, and a last line without
     // a break of its own.
@@ -58,6 +66,8 @@ void TestRecoveryStore::aPageComesBackAsItWas() {
     QCOMPARE(back->stamp.inode, page.stamp.inode);
     QCOMPARE(back->stamp.modifiedNs, page.stamp.modifiedNs);
     QCOMPARE(back->stamp.digest, page.stamp.digest);
+    QCOMPARE(back->stamp.owner, page.stamp.owner);
+    QCOMPARE(back->stamp.leadsTo, page.stamp.leadsTo);
     QVERIFY(back->kept.isValid());
     QVERIFY(qAbs(back->kept.secsTo(QDateTime::currentDateTimeUtc())) < 60);
 }
@@ -162,6 +172,71 @@ void TestRecoveryStore::theFolderIsTheUsersAlone() {
     qputenv("XDG_STATE_HOME", "relative/state"); // not absolute: not taken
     QCOMPARE(RecoveryStore::defaultFolder(),
              QDir::homePath() + QStringLiteral("/.local/state/Tollivane/recovery"));
+}
+
+void TestRecoveryStore::aNormalEndLeavesNoEmptyFolders() {
+    const QString state = m_dir->filePath(QStringLiteral("state"));
+    const QString program = state + QStringLiteral("/Tollivane");
+    const QString recovery = program + QStringLiteral("/recovery");
+    const LineSource text = linesOf({{QStringLiteral("x"), PageFormat::LineEnd::Lf}});
+    RecoveryStore first(recovery, state);
+    RecoveryStore second(recovery, state);
+    QVERIFY(first.start());
+    QVERIFY(second.start());
+    QVERIFY(first.write(1, pageAt(QStringLiteral("/a.html")), text));
+    first.finish();
+    QVERIFY(QFileInfo::exists(recovery)); // the second program still keeps its pages there
+    second.finish();
+    QVERIFY(!QFileInfo::exists(program));
+    QVERIFY(QFileInfo::exists(state)); // the user's, not the program's
+
+    // Something else of the program's keeps its folder; pages a crash left keep theirs.
+    QVERIFY(QDir().mkpath(program + QStringLiteral("/other")));
+    auto crashed = std::make_unique<RecoveryStore>(recovery, state);
+    QVERIFY(crashed->start());
+    QVERIFY(crashed->write(1, pageAt(QStringLiteral("/b.html")), text));
+    crashed.reset();
+    RecoveryStore next(recovery, state);
+    QVERIFY(next.start());
+    next.finish();
+    QCOMPARE(pageFiles(recovery).size(), 1);
+    RecoveryStore last(recovery, state);
+    QVERIFY(last.start());
+    QCOMPARE(last.leftovers().size(), std::size_t(1));
+    last.discardLeftovers();
+    last.finish();
+    QVERIFY(!QFileInfo::exists(recovery));
+    QVERIFY(QFileInfo::exists(program + QStringLiteral("/other")));
+
+    // Without a root, the store's folder alone goes.
+    RecoveryStore plain(folder());
+    QVERIFY(plain.start());
+    plain.finish();
+    QVERIFY(!QFileInfo::exists(folder()));
+    QVERIFY(QFileInfo::exists(m_dir->path()));
+}
+
+// One program ending removes the folders just as another one starts in them: the starting one
+// must still get its place. Two threads stand for the two programs; the window is narrow, so
+// they meet many times.
+void TestRecoveryStore::programsStartingAndEndingAtOnceAllGetTheirPlace() {
+    const QString state = m_dir->filePath(QStringLiteral("state"));
+    const QString recovery = state + QStringLiteral("/Tollivane/recovery");
+    std::atomic<int> failed = 0;
+    auto program = [&] {
+        for (int run = 0; run < 300; ++run) {
+            RecoveryStore store(recovery, state);
+            if (!store.start())
+                ++failed;
+            store.finish();
+        }
+    };
+    std::thread one(program);
+    std::thread two(program);
+    one.join();
+    two.join();
+    QCOMPARE(failed.load(), 0);
+    QVERIFY(!QFileInfo::exists(recovery));
 }
 
 QTEST_GUILESS_MAIN(TestRecoveryStore)

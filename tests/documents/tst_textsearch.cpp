@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Matching a pattern in lines and walking a page's lines for the next or previous match:
 // the options, empty matches, replacement texts and going on from the other end.
 #include "core/find/textsearch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workspace on its own: where new document windows stand.
 #include "documents/documentarea.h"
 #include "workspacefixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Pages in the wide encodings, made byte by byte so that a test does not lean on the converter

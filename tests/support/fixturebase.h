@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the fixtures of the window tests share: a scripted user, fresh settings, a context, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the recovery tests share: lines as a page hands them to saving, and the page files

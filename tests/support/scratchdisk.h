@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Making files fail for real in tests: a tiny file system that can fill up or be made
@@ -7,6 +8,7 @@
 #include <QString>
 #include <csignal>
 #include <cstring>
+#include <initializer_list>
 #include <linux/capability.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -55,6 +57,38 @@ public:
 
 private:
     rlimit m_old{};
+};
+
+// While it lives, this thread runs without the given powers of root (CAP_CHOWN, say), as a
+// user without them would; they are taken up again at the end. holds() is false where they
+// could not be put aside, or the thread is no root (and has none of them anyway).
+class PowersAside {
+public:
+    explicit PowersAside(std::initializer_list<int> powers) {
+        if (::geteuid() != 0)
+            return;
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        if (::syscall(SYS_capget, &header, m_old) != 0)
+            return;
+        __user_cap_data_struct now[2];
+        std::memcpy(now, m_old, sizeof now);
+        for (const int power : powers)
+            now[power / 32].effective &= ~(1u << (power % 32));
+        m_dropped = ::syscall(SYS_capset, &header, now) == 0;
+    }
+    ~PowersAside() {
+        if (!m_dropped)
+            return;
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        ::syscall(SYS_capset, &header, m_old);
+    }
+    PowersAside(const PowersAside &) = delete;
+    PowersAside &operator=(const PowersAside &) = delete;
+    bool holds() const { return m_dropped; }
+
+private:
+    __user_cap_data_struct m_old[2]{};
+    bool m_dropped = false;
 };
 
 // While it lives, file modes hold for this thread even when it runs as root: the powers to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scriptedservices.h"
 
 int ScriptedServices::messageBox(const MessageRequest &request) {
@@ -30,6 +31,15 @@ std::optional<QString> ScriptedServices::saveFileName(const FileRequest &request
     fileRequests << request;
     if (files.isEmpty()) {
         unexpected << QStringLiteral("save dialog");
+        return std::nullopt;
+    }
+    return files.dequeue();
+}
+
+std::optional<QString> ScriptedServices::folderName(const FileRequest &request) {
+    fileRequests << request;
+    if (files.isEmpty()) {
+        unexpected << QStringLiteral("folder dialog");
         return std::nullopt;
     }
     return files.dequeue();

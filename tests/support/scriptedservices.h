@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/shell/services.h"
@@ -17,7 +18,7 @@ public:
     };
 
     QQueue<int> answers;                   // message boxes
-    QQueue<std::optional<QString>> files;  // open and save dialogs; nullopt = Cancel
+    QQueue<std::optional<QString>> files;  // open, save and folder dialogs; nullopt = Cancel
     QQueue<std::optional<quint32>> colors; // colour dialogs; nullopt = Cancel
     // The program's own dialogs: each script plays the user on the dialog's widgets (type,
     // click) and returns the dialog's result, usually its result() after a button click.
@@ -28,6 +29,7 @@ public:
     };
     QList<Started> started;  // programs started, in order
     bool startFails = false; // every start fails while set
+    QList<QUrl> opened;      // addresses given to the desktop, in order
     QList<Shown> shown;
     QList<FileRequest> fileRequests;
     QStringList unexpected;
@@ -42,6 +44,7 @@ public:
     int messageBox(const MessageRequest &request) override;
     std::optional<QString> openFileName(const FileRequest &request) override;
     std::optional<QString> saveFileName(const FileRequest &request) override;
+    std::optional<QString> folderName(const FileRequest &request) override;
     std::optional<quint32> color(quint32 initial) override;
     int runDialog(QDialog &dialog) override;
     Pointer pointer() const override { return current; }
@@ -50,6 +53,10 @@ public:
     void setClipboardText(const QString &text) override;
     QString clipboardText() override { return clipboard; }
     bool startProgram(const QString &program, const QStringList &arguments) override;
+    bool openUrl(const QUrl &url) override {
+        opened.append(url);
+        return true;
+    }
     void endProgram() override { ended = true; }
 
     // Titles of the message boxes shown so far.

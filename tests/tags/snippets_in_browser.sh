@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Loads every snippet (*.html) of the folder given as $1 in headless Chromium
 # and reports script errors.
 #
@@ -11,8 +12,13 @@
 # postMessage, so a snippet that leaves the page (a refresh tag, a history
 # step, document.write after loading) cannot take the results with it. The
 # host writes everything into <pre> elements, which are read back from the
-# DOM that Chromium dumps. Failed network loads (no network here) are not
-# script errors and do not count.
+# DOM that Chromium dumps. Failed network loads are not script errors and do
+# not count.
+#
+# The browser keeps off the network (the snippets name addresses of their own:
+# every name fails to resolve and every connection goes to a proxy that is not
+# there) and off the user's home: its profile, its home and its XDG folders
+# are in a temporary folder, removed at the end.
 #
 # Exit status: 0 all passed, 1 some failed, 77 Chromium not installed,
 # 2 wrong use.
@@ -37,6 +43,9 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+home=$work/home
+mkdir -p "$home/config" "$home/cache" "$home/data" "$home/state" "$home/run"
+chmod 700 "$home/run"
 
 cat > "$work/head.html" <<'HEAD'
 <HTML>
@@ -109,10 +118,16 @@ fi
 for snippet in "${files[@]}"; do
     name=$(basename "$snippet")
     cat "$work/head.html" "$snippet" "$work/tail.html" > "$work/page.html"
-    profile=$(mktemp -d)
-    dom=$(timeout 60 "$browser" --headless --no-sandbox --disable-gpu --disable-quic \
+    profile=$work/profile
+    dom=$(env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
+        XDG_DATA_HOME="$home/data" XDG_STATE_HOME="$home/state" XDG_RUNTIME_DIR="$home/run" \
+        GSETTINGS_BACKEND=memory DBUS_SESSION_BUS_ADDRESS=disabled: \
+        timeout 60 "$browser" --headless --no-sandbox --disable-gpu --disable-quic \
         --no-first-run --disable-background-networking --disable-component-update \
-        --disable-sync --user-data-dir="$profile" --allow-file-access-from-files \
+        --disable-sync --disable-domain-reliability --no-pings --no-default-browser-check \
+        --host-resolver-rules="MAP * ~NOTFOUND" \
+        --proxy-server=127.0.0.1:9 --proxy-bypass-list="<-loopback>" \
+        --user-data-dir="$profile" --allow-file-access-from-files \
         --virtual-time-budget=3000 --dump-dom "file://$work/host.html" 2>/dev/null)
     rm -rf "$profile"
     state=$(printf '%s\n' "$dom" | sed -n 's:.*<pre id="state">\(.*\)</pre>.*:\1:p')

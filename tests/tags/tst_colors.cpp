@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour values to colour strings, and the colour command through the shared dialog.
 #include "core/shell/appcontext.h"
 #include "core/tags/colors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inserting a tag around the selection of a real editor: the text, the caret, the focus,
 // and a failing step reported in the short box.
 #include "core/shell/failure.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tag library: keys and lookup, Add's conversions, reading the tag file with its error
 // report, and writing it back.
 #include "core/shell/failure.h"
@@ -8,6 +9,7 @@
 #include <QBuffer>
 #include <QDate>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -32,6 +34,9 @@ private slots:
     void brokenFilesNeverHang_data();
     void brokenFilesNeverHang();
     void notAPlainFileIsReported();
+    void manyBadRecordsMakeOneReport_data();
+    void manyBadRecordsMakeOneReport();
+    void aHugeValueIsShownShort();
 
     void writeTagBracketsBareTagsOnce();
     void writeTagRefusesWhatCannotBeRead();
@@ -367,6 +372,60 @@ void TestScript::notAPlainFileIsReported() {
     pipe.read();
     QCOMPARE(pipe.reported(), QList<int>({Err::PathFileAccess}));
     QVERIFY(pipe.list.isEmpty());
+}
+
+void TestScript::manyBadRecordsMakeOneReport_data() {
+    QTest::addColumn<QByteArray>("badLine");
+    QTest::addColumn<int>("error");
+    QTest::newRow("lines that are no records")
+        << QByteArray("garbage, not a record") << Err::BadRecord;
+    QTest::newRow("the same key again and again")
+        << QByteArray("\"a\",\"<AA>\",\"\",\"\",0,1") << Err::DuplicateKey;
+}
+
+// A garbage tag library: one report that says how many records cannot be used and where the
+// first few are, then every good record is read.
+void TestScript::manyBadRecordsMakeOneReport() {
+    QFETCH(QByteArray, badLine);
+    QFETCH(int, error);
+    QByteArray bytes = "\"a\",\"<A>\",\"</A>\",\"\",0,1\r\n";
+    for (int i = 0; i < 2000; ++i) {
+        bytes += badLine + "\r\n";
+        if (i % 500 == 0)
+            bytes += QStringLiteral("\"good %1\",\"<G>\",\"</G>\",\"\",0,1\r\n").arg(i).toLatin1();
+    }
+    Fixture f;
+    f.write(bytes);
+    f.ui.answers << Answer::Ignore;
+    f.read();
+    QCOMPARE(f.reported(), QList<int>({error}));
+    const QString text = f.ui.shown[0].request.text;
+    QVERIFY2(text.contains(QLocale().toString(2000) + QStringLiteral(" records")) &&
+                 text.contains(QStringLiteral("lines 2, 4, 5, 6, 7, ...")),
+             qPrintable(text));
+    QCOMPARE(f.script.keys(), QStringList({"a", "good 0", "good 500", "good 1000", "good 1500"}));
+    QVERIFY(!f.ui.ended);
+}
+
+// A record with megabytes in a field: the report's box shows the start of it, and the rest of
+// the library is read.
+void TestScript::aHugeValueIsShownShort() {
+    const QByteArray value(20 * 1024 * 1024, 'v');
+    Fixture f;
+    f.write("\"a\",\"<A>\",\"</A>\",\"" + value +
+            "\",0,not a version\r\n"
+            "\"b\",\"<B>\",\"</B>\",\"\",0,1\r\n");
+    f.ui.answers << Answer::Ignore;
+    f.read();
+    QCOMPARE(f.reported(), QList<int>({Err::TypeMismatch}));
+    const QString box = f.ui.shown[0].request.text;
+    QVERIFY2(box.size() < 4000, qPrintable(QString::number(box.size())));
+    QVERIFY(box.contains(QStringLiteral("sValue:   vvvv")));
+    QVERIFY(box.contains(
+        QStringLiteral("(%1 characters in all)").arg(QLocale().toString(20 * 1024 * 1024))));
+    // The copy on the clipboard, ready to mail, holds more of it.
+    QVERIFY(f.ui.clipboard.size() > 60000 && f.ui.clipboard.size() < 100000);
+    QCOMPARE(f.script.keys(), QStringList({"b"}));
 }
 
 void TestScript::writeTagBracketsBareTagsOnce() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tag library shipped beside the program: it reads without a report, holds every key
 // the tag commands ask for, none of its keys is taken by a special key, and every tag makes
 // well-formed markup around a selection.

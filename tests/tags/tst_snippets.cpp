@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in snippets and the special keys that insert them.
 #include "core/tags/snippets.h"
 #include "core/tags/specialkeys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tag toolbars, the tag box, the Tags menu and the tag list window, driven through the
 // real main window with the shipped tag library.
 #include "app/frmmain.h"
@@ -7,6 +8,7 @@
 #include "documents/documents.h"
 #include "documents/frmeditor.h"
 #include "documents/pageeditor.h"
+#include "keyboard.h"
 #include "mainwindowfixture.h"
 #include "scriptedservices.h"
 #include "tags/tagcommands.h"
@@ -238,7 +240,8 @@ void TestTagCommands::tagListWindow() {
     emit list->list()->itemDoubleClicked(bold);
     QCOMPARE(editor()->Text(), QStringLiteral("go <B>home</B> now"));
     // Typing in the edit field finds the entry.
-    QTest::keyClicks(list->edit(), QStringLiteral("ITA"));
+    QVERIFY(Keyboard::focusOn(list->edit()));
+    Keyboard::type(QStringLiteral("ITA"));
     QCOMPARE(list->list()->currentItem()->text(), QStringLiteral("italics"));
 
     m_ui->answers << Answer::No; // do not save the changes

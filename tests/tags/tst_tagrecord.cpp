@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tag file's record reader and writer: what a line reads as, how bad lines fail and are
 // passed over, the text decoding and the number conversion.
 #include "core/tags/tagrecord.h"

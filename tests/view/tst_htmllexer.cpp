@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HTML lexer line by line, with its state carried over line breaks, and tag matching.
 #include "core/view/htmllexer.h"
 #include "core/view/tagmatch.h"

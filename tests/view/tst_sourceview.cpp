@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The source view on real document windows: the colours the layouts really use on a light
 // and a dark palette, laziness, the line numbers, the caret's marks and the status bar.
 #include "documents/caretmarks.h"

@@ -1,0 +1,493 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "find/findinfilespanel.h"
+
+#include "browser/filepanel.h"
+#include "core/shell/appcontext.h"
+#include "core/shell/services.h"
+#include "documents/documents.h"
+#include "documents/frmeditor.h"
+#include "documents/pageeditor.h"
+#include "documents/workspace.h"
+#include "find/findresults.h"
+#include "find/pageedits.h"
+#include "find/resultdelegate.h"
+#include "shell/commands.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QTreeView>
+
+namespace {
+// The choices a search was made with, kept for the next run.
+const QString MasksKey = QStringLiteral("FindInFiles/masks");
+const QString SubfoldersKey = QStringLiteral("FindInFiles/subfolders");
+const QString HiddenFoldersKey = QStringLiteral("FindInFiles/hiddenFolders");
+const QString MatchCaseKey = QStringLiteral("FindInFiles/matchCase");
+const QString WholeWordKey = QStringLiteral("FindInFiles/wholeWord");
+const QString RegularExpressionKey = QStringLiteral("FindInFiles/regularExpression");
+
+QString counted(qint64 n, const char *one, const char *many) {
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+
+// No access keys: Alt and a letter belong to the main window's menus.
+QCheckBox *option(const QString &name, const QString &text) {
+    auto *box = new QCheckBox(text);
+    box->setObjectName(name);
+    return box;
+}
+
+QLineEdit *field(const QString &name, const QString &placeholder) {
+    auto *edit = new QLineEdit;
+    edit->setObjectName(name);
+    edit->setPlaceholderText(placeholder);
+    edit->setClearButtonEnabled(true);
+    return edit;
+}
+
+QPushButton *button(const QString &name, const QString &text, const QString &tip = {}) {
+    auto *button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setToolTip(tip);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel *caption(const QString &text, QWidget *buddy) {
+    auto *label = new QLabel(text);
+    label->setBuddy(buddy);
+    return label;
+}
+} // namespace
+
+FindInFilesPanel::FindInFilesPanel(AppContext &context, Documents &documents, Commands &commands,
+                                   FilePanel &filePanel, QWidget *parent)
+    : QDockWidget(parent), m_context(context), m_documents(documents), m_filePanel(filePanel),
+      m_results(new FindResults(this)) {
+    setObjectName(QStringLiteral("findInFilesPanel"));
+    setWindowTitle(QStringLiteral("Find in Files"));
+    build();
+
+    connect(commands.action("findInFilesAction"), &QAction::triggered, this,
+            &FindInFilesPanel::open);
+    connect(commands.action("nextResultAction"), &QAction::triggered, this,
+            [this] { showNextResult(true); });
+    connect(commands.action("previousResultAction"), &QAction::triggered, this,
+            [this] { showNextResult(false); });
+    connect(&documents.workspace(), &Workspace::activeChanged, this,
+            &FindInFilesPanel::followActive);
+
+    connect(&m_search, &FileSearch::fileFound, m_results, &FindResults::addFile);
+    connect(&m_search, &FileSearch::progressed, this,
+            [this](const FileSearchProgress &progress) { showProgress(progress, true, false); });
+    connect(&m_search, &FileSearch::finished, this, &FindInFilesPanel::searchFinished);
+    connect(&m_replace, &FileReplace::fileReplaced, this, &FindInFilesPanel::fileReplaced);
+    connect(&m_replace, &FileReplace::finished, this, &FindInFilesPanel::closedPagesReplaced);
+
+    followActive(m_documents.active());
+    updateButtons();
+}
+
+FindInFilesPanel::~FindInFilesPanel() {
+    // The search and the replace stop as they go; nothing of theirs may reach a panel that
+    // is going away.
+    m_search.disconnect(this);
+    m_replace.disconnect(this);
+}
+
+void FindInFilesPanel::build() {
+    m_patternEdit = field(QStringLiteral("patternEdit"), QStringLiteral("Text to find"));
+    m_matchCaseCheck = option(QStringLiteral("matchCaseCheck"), QStringLiteral("Match case"));
+    m_wholeWordCheck = option(QStringLiteral("wholeWordCheck"), QStringLiteral("Whole word"));
+    m_regularExpressionCheck =
+        option(QStringLiteral("regularExpressionCheck"), QStringLiteral("Regular expression"));
+    m_searchButton = button(QStringLiteral("searchButton"), QStringLiteral("Search"),
+                            QStringLiteral("Enter in the find field"));
+    m_stopButton = button(QStringLiteral("stopButton"), QStringLiteral("Stop"));
+    m_replaceCheck = option(QStringLiteral("replaceCheck"), QStringLiteral("Replace with"));
+    m_replacementEdit = field(QStringLiteral("replacementEdit"), QStringLiteral("Replacement"));
+    m_replaceButton = button(QStringLiteral("replaceButton"), QStringLiteral("Replace"),
+                             QStringLiteral("Replace the ticked matches"));
+    m_folderEdit = field(QStringLiteral("folderEdit"), QStringLiteral("Folder"));
+    auto *chooseFolderButton = button(QStringLiteral("chooseFolderButton"), QStringLiteral("..."),
+                                      QStringLiteral("Choose a folder"));
+    m_masksEdit = field(QStringLiteral("masksEdit"), QStringLiteral("Every file"));
+    m_subfoldersCheck = option(QStringLiteral("subfoldersCheck"), QStringLiteral("Subfolders"));
+    m_hiddenFoldersCheck =
+        option(QStringLiteral("hiddenFoldersCheck"), QStringLiteral("Hidden folders"));
+    m_hiddenFoldersCheck->setToolTip(
+        QStringLiteral("Also folders whose names begin with a dot (.git) and node_modules"));
+
+    const Options &options = m_context.options;
+    m_masksEdit->setText(options.text(MasksKey, FileMasks::defaultMasks()));
+    m_subfoldersCheck->setChecked(options.flag(SubfoldersKey, true));
+    m_hiddenFoldersCheck->setChecked(options.flag(HiddenFoldersKey, false));
+    m_matchCaseCheck->setChecked(options.flag(MatchCaseKey, false));
+    m_wholeWordCheck->setChecked(options.flag(WholeWordKey, false));
+    m_regularExpressionCheck->setChecked(options.flag(RegularExpressionKey, false));
+
+    m_resultsView = new QTreeView;
+    m_resultsView->setObjectName(QStringLiteral("resultsView"));
+    m_resultsView->setModel(m_results);
+    m_resultsView->setHeaderHidden(true);
+    m_resultsView->setUniformRowHeights(true);
+    m_resultsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_resultsView->setTextElideMode(Qt::ElideRight);
+    m_delegate = new ResultDelegate(m_resultsView);
+    m_resultsView->setItemDelegate(m_delegate);
+    m_progressLabel = new QLabel;
+    m_progressLabel->setObjectName(QStringLiteral("progressLabel"));
+    m_progressLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto *findRow = new QHBoxLayout;
+    findRow->addWidget(caption(QStringLiteral("Find:"), m_patternEdit));
+    findRow->addWidget(m_patternEdit, 1);
+    findRow->addWidget(m_matchCaseCheck);
+    findRow->addWidget(m_wholeWordCheck);
+    findRow->addWidget(m_regularExpressionCheck);
+    findRow->addWidget(m_searchButton);
+    findRow->addWidget(m_stopButton);
+    auto *replaceRow = new QHBoxLayout;
+    replaceRow->addWidget(m_replaceCheck);
+    replaceRow->addWidget(m_replacementEdit, 1);
+    replaceRow->addWidget(m_replaceButton);
+    auto *whereRow = new QHBoxLayout;
+    whereRow->addWidget(caption(QStringLiteral("In:"), m_folderEdit));
+    whereRow->addWidget(m_folderEdit, 2);
+    whereRow->addWidget(chooseFolderButton);
+    whereRow->addWidget(caption(QStringLiteral("Files:"), m_masksEdit));
+    whereRow->addWidget(m_masksEdit, 1);
+    whereRow->addWidget(m_subfoldersCheck);
+    whereRow->addWidget(m_hiddenFoldersCheck);
+    auto *column = new QVBoxLayout;
+    column->setContentsMargins(4, 4, 4, 4);
+    column->addLayout(findRow);
+    column->addLayout(replaceRow);
+    column->addLayout(whereRow);
+    column->addWidget(m_resultsView, 1);
+    column->addWidget(m_progressLabel);
+    auto *body = new QWidget;
+    body->setObjectName(QStringLiteral("findInFilesBody"));
+    body->setLayout(column);
+    setWidget(body);
+
+    // As from the find bar: Escape gives the keyboard back to the page.
+    auto *back = new QShortcut(QKeySequence(Qt::Key_Escape), body, nullptr, nullptr,
+                               Qt::WidgetWithChildrenShortcut);
+    connect(back, &QShortcut::activated, &m_documents.workspace(), &Workspace::focusActive);
+    for (QLineEdit *edit : {m_patternEdit, m_folderEdit, m_masksEdit})
+        connect(edit, &QLineEdit::returnPressed, this, &FindInFilesPanel::search);
+    connect(m_searchButton, &QPushButton::clicked, this, &FindInFilesPanel::search);
+    connect(m_stopButton, &QPushButton::clicked, this, &FindInFilesPanel::stop);
+    connect(m_replaceButton, &QPushButton::clicked, this, &FindInFilesPanel::replace);
+    connect(chooseFolderButton, &QPushButton::clicked, this, &FindInFilesPanel::chooseFolder);
+    connect(m_folderEdit, &QLineEdit::textEdited, this,
+            [this](const QString &text) { m_folderChosen = !text.isEmpty(); });
+    connect(m_replaceCheck, &QCheckBox::toggled, this, &FindInFilesPanel::replacementChanged);
+    connect(m_replacementEdit, &QLineEdit::textChanged, this,
+            &FindInFilesPanel::replacementChanged);
+    connect(m_resultsView, &QTreeView::clicked, this, &FindInFilesPanel::resultClicked);
+    connect(m_resultsView, &QTreeView::activated, this, &FindInFilesPanel::showResult);
+    // A file's matches show as they come; the user folds away what is of no interest.
+    connect(m_results, &QAbstractItemModel::rowsInserted, m_resultsView,
+            [this](const QModelIndex &parent, int first, int last) {
+                if (parent.isValid())
+                    return;
+                for (int row = first; row <= last; ++row)
+                    m_resultsView->expand(m_results->index(row, 0));
+            });
+}
+
+QString FindInFilesPanel::defaultFolder() const {
+    const frmEditor *page = m_documents.active();
+    if (page && !page->IsNew)
+        return QFileInfo(page->caption()).absolutePath();
+    const QString shown = m_filePanel.filePath();
+    return shown.isEmpty() ? QDir::homePath() : shown;
+}
+
+void FindInFilesPanel::followActive(frmEditor *) {
+    if (!m_folderChosen)
+        m_folderEdit->setText(QDir::toNativeSeparators(defaultFolder()));
+}
+
+void FindInFilesPanel::open() {
+    show();
+    raise();
+    followActive(m_documents.active());
+    // A selection within one line is what the user wants to find; a longer one is not.
+    if (const PageEditor *editor = m_documents.workspace().activeEditor()) {
+        const QString selected = editor->SelText();
+        if (!selected.isEmpty() && !selected.contains(u'\n') && !selected.contains(u'\r') &&
+            selected.size() <= 1000)
+            m_patternEdit->setText(m_regularExpressionCheck->isChecked()
+                                       ? QRegularExpression::escape(selected)
+                                       : selected);
+    }
+    m_patternEdit->setFocus(Qt::ShortcutFocusReason);
+    m_patternEdit->selectAll();
+}
+
+void FindInFilesPanel::chooseFolder() {
+    FileRequest request;
+    request.title = QStringLiteral("Search in Folder");
+    request.folder = m_folderEdit->text();
+    const std::optional<QString> chosen = m_context.services.folderName(request);
+    if (!chosen)
+        return;
+    m_folderEdit->setText(QDir::toNativeSeparators(*chosen));
+    m_folderChosen = true;
+}
+
+bool FindInFilesPanel::search() {
+    if (m_replace.isRunning())
+        return false;
+    m_search.stop();
+    FileSearchRequest request;
+    request.pattern = m_patternEdit->text();
+    request.options.matchCase = m_matchCaseCheck->isChecked();
+    request.options.wholeWord = m_wholeWordCheck->isChecked();
+    request.options.regularExpression = m_regularExpressionCheck->isChecked();
+    const QString folder = QDir::fromNativeSeparators(m_folderEdit->text().trimmed());
+    request.folder = QDir::cleanPath(folder.isEmpty() ? defaultFolder() : folder);
+    request.masks = m_masksEdit->text().trimmed();
+    request.subfolders = m_subfoldersCheck->isChecked();
+    request.hiddenFolders = m_hiddenFoldersCheck->isChecked();
+
+    m_results->clear(request.folder);
+    m_replaced = false;
+    m_tally = {};
+    const bool started = m_search.start(request);
+    if (started) {
+        keepOptions();
+        replacementChanged();
+        showProgress(m_search.progress(), true, false);
+    } else {
+        m_progressLabel->setText(m_search.errorString());
+    }
+    updateButtons();
+    return started;
+}
+
+void FindInFilesPanel::keepOptions() const {
+    Options &options = m_context.options;
+    options.setValue(MasksKey, m_masksEdit->text().trimmed());
+    options.setValue(SubfoldersKey, m_subfoldersCheck->isChecked());
+    options.setValue(HiddenFoldersKey, m_hiddenFoldersCheck->isChecked());
+    options.setValue(MatchCaseKey, m_matchCaseCheck->isChecked());
+    options.setValue(WholeWordKey, m_wholeWordCheck->isChecked());
+    options.setValue(RegularExpressionKey, m_regularExpressionCheck->isChecked());
+}
+
+void FindInFilesPanel::stop() {
+    m_search.stop();
+    m_replace.stop();
+}
+
+void FindInFilesPanel::showProgress(const FileSearchProgress &progress, bool running,
+                                    bool stopped) {
+    QString text;
+    if (running) {
+        text = QStringLiteral("Searching: %1 of %2%3 files read")
+                   .arg(progress.filesRead)
+                   .arg(progress.walkDone ? QString() : QStringLiteral("at least "))
+                   .arg(progress.filesToRead);
+        if (progress.matches > 0)
+            text += QStringLiteral(", %1 in %2")
+                        .arg(counted(progress.matches, "match", "matches"),
+                             counted(progress.filesMatched, "file", "files"));
+    } else {
+        text = QStringLiteral("%1 in %2, %3 read")
+                   .arg(counted(progress.matches, "match", "matches"),
+                        counted(progress.filesMatched, "file", "files"),
+                        counted(progress.filesRead, "file", "files"));
+        QStringList skipped;
+        if (progress.binary > 0)
+            skipped << QStringLiteral("%1 binary").arg(progress.binary);
+        if (progress.tooLarge > 0)
+            skipped << QStringLiteral("%1 too large").arg(progress.tooLarge);
+        if (progress.unreadable > 0)
+            skipped << QStringLiteral("%1 unreadable").arg(progress.unreadable);
+        if (progress.unreadableFolders > 0)
+            skipped << counted(progress.unreadableFolders, "unreadable folder",
+                               "unreadable folders");
+        if (!skipped.isEmpty())
+            text += QStringLiteral("; skipped: ") + skipped.join(QStringLiteral(", "));
+        if (stopped)
+            text += QStringLiteral("; stopped");
+    }
+    m_progressLabel->setText(text);
+}
+
+void FindInFilesPanel::searchFinished(const FileSearchProgress &progress, bool stopped) {
+    showProgress(progress, false, stopped);
+    updateButtons();
+}
+
+void FindInFilesPanel::replacementChanged() {
+    if (m_replaceCheck->isChecked())
+        m_results->setReplacement(m_search.matcher(), m_replacementEdit->text());
+    else
+        m_results->setReplacement({}, std::nullopt);
+    updateButtons();
+}
+
+void FindInFilesPanel::updateButtons() {
+    const bool searching = m_search.isRunning();
+    const bool replacing = m_replace.isRunning();
+    const bool replaceOn = m_replaceCheck->isChecked();
+    m_searchButton->setEnabled(!replacing);
+    m_stopButton->setEnabled(searching || replacing);
+    m_replacementEdit->setEnabled(replaceOn && !replacing);
+    m_replaceButton->setEnabled(replaceOn && !searching && !replacing && !m_replaced &&
+                                m_results->matchCount() > 0);
+}
+
+frmEditor *FindInFilesPanel::windowOf(const QString &path) const {
+    const QFileInfo file(path);
+    const QString target =
+        file.canonicalFilePath().isEmpty() ? file.absoluteFilePath() : file.canonicalFilePath();
+    for (frmEditor *window : m_documents.windows()) {
+        if (window->IsNew)
+            continue;
+        const QFileInfo page(window->caption());
+        const QString pagePath =
+            page.canonicalFilePath().isEmpty() ? page.absoluteFilePath() : page.canonicalFilePath();
+        if (pagePath == target)
+            return window;
+    }
+    return nullptr;
+}
+
+void FindInFilesPanel::resultClicked(const QModelIndex &index) {
+    if (m_delegate->takeTickClick())
+        return;
+    showResult(index);
+}
+
+void FindInFilesPanel::showResult(const QModelIndex &index) {
+    const auto [file, match] = m_results->matchAt(index);
+    if (!match)
+        return;
+    m_resultsView->setCurrentIndex(index);
+    m_resultsView->scrollTo(index);
+    // Copied: opening a page lets events run, and a search may change the results meanwhile.
+    const QString path = file->path;
+    const FileMatch place = *match;
+    frmEditor *window = windowOf(path);
+    if (window)
+        m_documents.workspace().show(window);
+    else
+        window = m_documents.OpenFile(path);
+    if (window)
+        selectMatch(*window->txtEditor(), place);
+}
+
+void FindInFilesPanel::showNextResult(bool forward) {
+    const QModelIndex next = m_results->nextMatch(m_resultsView->currentIndex(), forward);
+    if (next.isValid())
+        showResult(next);
+}
+
+void FindInFilesPanel::replace() {
+    if (!m_replaceButton->isEnabled())
+        return;
+    const TextMatcher matcher = m_search.matcher();
+    const QString with = m_replacementEdit->text();
+    m_tally = {};
+    m_pending.clear();
+    m_replaced = true;
+    QList<FileResult> closed;
+    for (int row = 0; row < m_results->fileCount(); ++row) {
+        const FileResult &file = m_results->file(row);
+        if (std::none_of(file.matches.begin(), file.matches.end(),
+                         [](const FileMatch &match) { return match.ticked; })) {
+            m_results->setOutcome(row, QStringLiteral("left alone"), false);
+            continue;
+        }
+        frmEditor *window = windowOf(file.path);
+        if (!window) {
+            // Handed over as it stands: its ticks no longer change anything.
+            closed << file;
+            m_results->setOutcome(row, QStringLiteral("being written"), false);
+            m_pending << file.path;
+            continue;
+        }
+        const EditorReplacement done = replaceInEditor(*window->txtEditor(), matcher, file, with);
+        QString outcome =
+            QStringLiteral("replaced %1 in the open page, not saved").arg(done.replaced);
+        if (done.missing > 0)
+            outcome += QStringLiteral("; %1 no longer found there (the page was edited)")
+                           .arg(done.missing);
+        m_results->setOutcome(row, outcome, done.missing > 0);
+        if (done.replaced > 0)
+            ++m_tally.files;
+        m_tally.matches += done.replaced;
+        m_tally.missing += done.missing;
+    }
+    if (closed.isEmpty() || !m_replace.start(matcher, with, closed))
+        closedPagesReplaced(false);
+    updateButtons();
+}
+
+void FindInFilesPanel::fileReplaced(const FileReplaceOutcome &outcome) {
+    using Status = FileReplaceOutcome::Status;
+    const int row = m_results->rowOf(outcome.path);
+    QString text;
+    bool failed = true;
+    switch (outcome.status) {
+    case Status::Replaced:
+        text = QStringLiteral("replaced %1, written").arg(outcome.replaced);
+        failed = false;
+        ++m_tally.files;
+        m_tally.matches += outcome.replaced;
+        break;
+    case Status::NothingTicked:
+        text = QStringLiteral("left alone");
+        failed = false;
+        break;
+    case Status::ChangedOnDisk:
+        text = QStringLiteral("not written: ") + outcome.reason;
+        ++m_tally.changedOnDisk;
+        break;
+    case Status::Failed:
+        text = QStringLiteral("not written: ") + outcome.reason;
+        ++m_tally.failed;
+        break;
+    }
+    m_pending.remove(outcome.path);
+    if (row >= 0)
+        m_results->setOutcome(row, text, failed);
+}
+
+void FindInFilesPanel::closedPagesReplaced(bool stopped) {
+    for (const QString &path : std::as_const(m_pending))
+        m_results->setOutcome(m_results->rowOf(path), QStringLiteral("not written: stopped"),
+                              false);
+    m_pending.clear();
+    QString text = QStringLiteral("Replaced %1 in %2")
+                       .arg(counted(m_tally.matches, "match", "matches"),
+                            counted(m_tally.files, "file", "files"));
+    if (m_tally.changedOnDisk > 0)
+        text += QStringLiteral("; %1 since the search, not written")
+                    .arg(counted(m_tally.changedOnDisk, "file changed", "files changed"));
+    if (m_tally.failed > 0)
+        text += QStringLiteral("; %1 not written").arg(counted(m_tally.failed, "file", "files"));
+    if (m_tally.missing > 0)
+        text += QStringLiteral("; %1 no longer found in open pages")
+                    .arg(counted(m_tally.missing, "match", "matches"));
+    if (stopped)
+        text += QStringLiteral("; stopped");
+    m_progressLabel->setText(text);
+    updateButtons();
+    emit replaceFinished();
+}
