@@ -25,12 +25,14 @@ CommandLine parseCommandLine(const QStringList &arguments) {
             // Elsewhere "-" reads standard input, which a page here cannot come from: opening
             // a file of that name instead would only surprise.
             line.action = CommandLine::WrongUse;
-            line.mistake = QStringLiteral("cannot read a page from standard input "
-                                          "(\"./-\" names a file called -)");
+            line.mistake =
+                QCoreApplication::translate("CommandLine", "cannot read a page from standard input "
+                                                           "(\"./-\" names a file called -)");
             return line;
         } else {
             line.action = CommandLine::WrongUse;
-            line.mistake = QStringLiteral("unknown option %1").arg(argument);
+            line.mistake =
+                QCoreApplication::translate("CommandLine", "unknown option %1").arg(argument);
             return line;
         }
     }
@@ -66,5 +68,5 @@ QString versionText() {
 
 QString wrongUseText(const CommandLine &line) {
     return QStringLiteral("tollivane: %1\n").arg(line.mistake) + usageText() +
-           QStringLiteral("Try \"tollivane --help\" for more.\n");
+           QCoreApplication::translate("CommandLine", "Try \"tollivane --help\" for more.\n");
 }

@@ -18,8 +18,9 @@ inline QString copyright() {
     return QStringLiteral("Copyright \u00A9 2026 The Tollivane team");
 }
 inline QString license() {
-    return QStringLiteral("Free software under the GNU General Public License, version 3 or "
-                          "later.");
+    return QCoreApplication::translate(
+        "Version", "Free software under the GNU General Public License, version 3 or "
+                   "later.");
 }
 // "Version: 3.0"; a minor version of 12 reads 3.12.
 inline QString label(int major = Major, int minor = Minor) {

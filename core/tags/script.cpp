@@ -206,7 +206,8 @@ struct BadRecords {
             lines << QString::number(line);
         if (count > firstLines.size())
             lines << QStringLiteral("...");
-        return QStringLiteral("; %L1 records of %2 cannot be used in all (lines %3): Ignore "
+        return QCoreApplication::translate(
+                   "Failure", "; %L1 records of %2 cannot be used in all (lines %3): Ignore "
                               "leaves them all out and reads the others")
             .arg(count)
             .arg(file, lines.join(QStringLiteral(", ")));
