@@ -304,8 +304,8 @@ std::optional<QString> BrowserCommands::iconBesidePage(const QString &source,
     }
     if (!m_iconFolders.contains(folder)) {
         const int answer = m_context.services.messageBox(
-            {QStringLiteral("The picture must be beside the page for the browser to show it. "
-                            "Copy the animated icons you pick into %1?")
+            {tr("The picture must be beside the page for the browser to show it. "
+                "Copy the animated icons you pick into %1?")
                  .arg(QDir::toNativeSeparators(folder)),
              QStringLiteral("Tollivane"), Buttons::YesNo, BoxIcon::Question});
         if (answer != Answer::Yes)

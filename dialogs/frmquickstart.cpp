@@ -138,10 +138,10 @@ frmQuickStart::frmQuickStart(AppContext &context, Workspace &workspace, QWidget 
 }
 
 void frmQuickStart::DialogOpen() {
-    chooseFileInto(m_context, QStringLiteral("DialogOpen"),
-                   {QStringLiteral("Select Background Image"), imageFilter(),
-                    pageDialogFolder(m_context, m_workspace)},
-                   m_txtBackgroundImage);
+    chooseFileInto(
+        m_context, QStringLiteral("DialogOpen"),
+        {tr("Select Background Image"), imageFilter(), pageDialogFolder(m_context, m_workspace)},
+        m_txtBackgroundImage);
 }
 
 void frmQuickStart::cmdColor_Click(int index) {

@@ -115,9 +115,9 @@ bool Documents::mayTakeTheMemory(Procedure &p, const QString &path, const PageFi
     int answer = Answer::No;
     p.step([&] {
         answer = m_context.services.messageBox(
-            {QStringLiteral("'%1' is %2 in %3 lines. Showing it would take about %4 of "
-                            "memory, more than %5% of this computer's %6 (Tools > Preferences "
-                            "> Files).\n\nOpen it anyway?")
+            {tr("'%1' is %2 in %3 lines. Showing it would take about %4 of "
+                "memory, more than %5% of this computer's %6 (Tools > Preferences "
+                "> Files).\n\nOpen it anyway?")
                  .arg(path, locale.formattedDataSize(reader.size()),
                       locale.toString(reader.lineCount()), locale.formattedDataSize(needed))
                  .arg(share)
@@ -199,10 +199,9 @@ bool Documents::gSaveAsFile(frmEditor *target, const QString &path) {
                 p.step([&] {
                     answer = m_context.services.messageBox(
                         {QStringLiteral("'") + path +
-                             QStringLiteral("' is no longer the file this page was read from: ") +
-                             elsewhere +
-                             QStringLiteral(".\n\nSave the page into it? What it holds would "
-                                            "be lost."),
+                             tr("' is no longer the file this page was read from: ") + elsewhere +
+                             tr(".\n\nSave the page into it? What it holds would "
+                                "be lost."),
                          QStringLiteral("Tollivane"), Buttons::YesNo, BoxIcon::Warning});
                 });
                 if (answer != Answer::Yes)

@@ -265,7 +265,7 @@ bool FindBar::searching() const {
 
 void FindBar::stopSearching() {
     if (m_finding->running())
-        note(QStringLiteral("Search stopped"));
+        note(tr("Search stopped"));
     if (m_counting->running())
         m_statusLabel->clear();
     m_finding->stop();
@@ -340,7 +340,7 @@ bool FindBar::find(bool forward) {
     const std::optional<SearchResult> result = search(request, *m_finding);
     if (!result) {
         m_askedFind = asked(request.kind);
-        note(QStringLiteral("Searching... (Esc stops)"));
+        note(tr("Searching... (Esc stops)"));
         return false;
     }
     return showFound(result->match, forward);
@@ -361,7 +361,7 @@ bool FindBar::showFound(const PageMatch &found, bool forward) {
 
 void FindBar::found(const SearchResult &result) {
     if (!stillAsIt(m_askedFind)) {
-        note(QStringLiteral("The page changed while it was searched; search again"));
+        note(tr("The page changed while it was searched; search again"));
         return;
     }
     note(QString());
@@ -415,7 +415,7 @@ int FindBar::replaceAll() {
     const std::optional<SearchResult> result = search(request(SearchRequest::All), *m_finding);
     if (!result) {
         m_askedFind = asked(SearchRequest::All);
-        note(QStringLiteral("Searching... (Esc stops)"));
+        note(tr("Searching... (Esc stops)"));
         return 0;
     }
     return replaceFound(result->all);
@@ -473,7 +473,7 @@ void FindBar::showCount() {
     const std::optional<SearchResult> result = search(request, *m_counting);
     if (!result) {
         m_askedCount = asked(SearchRequest::Count);
-        m_statusLabel->setText(QStringLiteral("Counting..."));
+        m_statusLabel->setText(tr("Counting..."));
         return;
     }
     showCounted(result->count);
