@@ -7,13 +7,50 @@
         <source>Animated Icons</source>
         <translation>Animierte Symbole</translation>
     </message>
+    <message>
+        <source>The picture must be beside the page for the browser to show it. Copy the animated icons you pick into %1?</source>
+        <translation>Das Bild muss neben der Seite liegen, damit der Browser es zeigt. Die animierten Symbole, die Sie wählen, nach %1 kopieren?</translation>
+    </message>
+</context>
+<context>
+    <name>CheckingPage</name>
+    <message>
+        <source>Check pages while &amp;typing</source>
+        <translation>Seiten beim Tippen &amp;überprüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Leave warnings out</source>
+        <translation>Warnungen a&amp;uslassen</translation>
+    </message>
+    <message>
+        <source>Check pages up to &amp;size:</source>
+        <translation>Seiten prüfen bis zur &amp;Größe:</translation>
+    </message>
+    <message>
+        <source>Larger pages are checked by Tools &gt; Check Page.</source>
+        <translation>Größere Seiten prüft Extras &gt; Seite prüfen.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
+        <source>cannot read a page from standard input (&quot;./-&quot; names a file called -)</source>
+        <translation>kann keine Seite aus der Standardeingabe lesen (&quot;./-&quot; bezeichnet eine Datei namens -)</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
         <source>Usage: tollivane [--help | --version] [--] [FILE...]
        tollivane --check [--] FILE...
-An editor for hand-written HTML pages. Each FILE opens in a document window.
+</source>
+        <translation>Aufruf: tollivane [--help | --version] [--] [DATEI...]
+        tollivane --check [--] DATEI...
+</translation>
+    </message>
+    <message>
+        <source>An editor for hand-written HTML pages. Each FILE opens in a document window.
 
   --help     show this help and exit
   --version  show the version and exit
@@ -25,9 +62,7 @@ An editor for hand-written HTML pages. Each FILE opens in a document window.
 
 The preferences are kept in ~/.config/Tollivane/Tollivane.conf.
 </source>
-        <translation>Aufruf: tollivane [--help | --version] [--] [DATEI...]
-        tollivane --check [--] DATEI...
-Ein Editor für handgeschriebene HTML-Seiten. Jede DATEI öffnet sich in einem Dokumentfenster.
+        <translation>Ein Editor für handgeschriebene HTML-Seiten. Jede DATEI öffnet sich in einem Dokumentfenster.
 
   --help     diese Hilfe zeigen und beenden
   --version  die Version zeigen und beenden
@@ -39,6 +74,12 @@ Ein Editor für handgeschriebene HTML-Seiten. Jede DATEI öffnet sich in einem D
   --         jedes folgende Argument als Datei nehmen, auch eines, das mit - beginnt
 
 Die Einstellungen stehen in ~/.config/Tollivane/Tollivane.conf.
+</translation>
+    </message>
+    <message>
+        <source>Try &quot;tollivane --help&quot; for more.
+</source>
+        <translation>Mehr dazu mit &quot;tollivane --help&quot;.
 </translation>
     </message>
 </context>
@@ -318,6 +359,62 @@ Keep the changes made here? No reads the page again from the file, and the chang
 
 Die hier gemachten Änderungen behalten? Nein liest die Seite neu aus der Datei, und die hier gemachten Änderungen gehen verloren.</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is %2 in %3 lines. Showing it would take about %4 of memory, more than %5% of this computer&apos;s %6 (Tools &gt; Preferences &gt; Files).
+
+Open it anyway?</source>
+        <translation>&apos;%1&apos; ist %2 groß und hat %3 Zeilen. Sie anzuzeigen bräuchte etwa %4 Speicher, mehr als %5% der %6 dieses Computers (Extras &gt; Einstellungen &gt; Dateien).
+
+Trotzdem öffnen?</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>&apos; is no longer the file this page was read from: </source>
+        <translation>&apos; ist nicht mehr die Datei, aus der diese Seite gelesen wurde: </translation>
+    </message>
+    <message>
+        <source>.
+
+Save the page into it? What it holds would be lost.</source>
+        <translation>.
+
+Die Seite trotzdem hineinspeichern? Was sie enthält, ginge verloren.</translation>
+    </message>
+    <message>
+        <source>&apos; has been emptied by another program.</source>
+        <translation>&apos; wurde von einem anderen Programm geleert.</translation>
+    </message>
+    <message>
+        <source>&apos; has been cut by another program from %1 to %2 bytes.</source>
+        <translation>&apos; wurde von einem anderen Programm von %1 auf %2 Bytes gekürzt.</translation>
+    </message>
+    <message>
+        <source>
+
+Read the page again from the file? No keeps the page as it is, marked changed.</source>
+        <translation>
+
+Die Seite neu aus der Datei lesen? Nein lässt die Seite, wie sie ist, als geändert markiert.</translation>
+    </message>
+    <message>
+        <source>.
+
+Read the page from there? No keeps the page as it is; saving it there asks first.</source>
+        <translation>.
+
+Die Seite von dort lesen? Nein lässt die Seite, wie sie ist; vor dem Speichern dorthin wird gefragt.</translation>
+    </message>
+    <message>
+        <source>Reading %1: %p%</source>
+        <translation>Lesen von %1: %p%</translation>
+    </message>
 </context>
 <context>
     <name>EncodingCommands</name>
@@ -379,6 +476,10 @@ Die hier gemachten Änderungen behalten? Nein liest die Seite neu aus der Datei,
     <message>
         <source>Variables::::</source>
         <translation>Variablen::::</translation>
+    </message>
+    <message>
+        <source>... (%L1 characters in all)</source>
+        <translation>... (%L1 Zeichen insgesamt)</translation>
     </message>
 </context>
 <context>
@@ -531,6 +632,10 @@ Die hier gemachten Änderungen behalten? Nein liest die Seite neu aus der Datei,
         <source>no document is active</source>
         <translation>kein Dokument ist aktiv</translation>
     </message>
+    <message>
+        <source>; %L1 records of %2 cannot be used in all (lines %3): Ignore leaves them all out and reads the others</source>
+        <translation>; insgesamt %L1 Datensätze von %2 sind unbrauchbar (Zeilen %3): Ignorieren lässt sie alle aus und liest die anderen</translation>
+    </message>
 </context>
 <context>
     <name>FileFilters</name>
@@ -539,16 +644,8 @@ Die hier gemachten Änderungen behalten? Nein liest die Seite neu aus der Datei,
         <translation>Programm (*.exe)|*</translation>
     </message>
     <message>
-        <source>Image Files (*.gif;*.jpg)|*.gif;*.jpg</source>
-        <translation>Bilddateien (*.gif;*.jpg)|*.gif;*.jpg</translation>
-    </message>
-    <message>
         <source>All Files (*.*)|*.*</source>
         <translation>Alle Dateien (*.*)|*.*</translation>
-    </message>
-    <message>
-        <source>|Web Images (</source>
-        <translation>|Webbilder (</translation>
     </message>
     <message>
         <source>Bitmap (*.bmp)|*.bmp</source>
@@ -557,6 +654,10 @@ Die hier gemachten Änderungen behalten? Nein liest die Seite neu aus der Datei,
     <message>
         <source>|Pictures (</source>
         <translation>|Bilder (</translation>
+    </message>
+    <message>
+        <source>Image Files (%1)</source>
+        <translation>Bilddateien (%1)</translation>
     </message>
 </context>
 <context>
@@ -570,16 +671,23 @@ Die hier gemachten Änderungen behalten? Nein liest die Seite neu aus der Datei,
         <translation>HTML-Dateien: (*.htm;  *.html)</translation>
     </message>
     <message>
-        <source>Images: (*.gif; *jpg)</source>
-        <translation>Bilder: (*.gif; *jpg)</translation>
-    </message>
-    <message>
         <source>Sounds: (*.wav; *.mid; *.au)</source>
         <translation>Klänge: (*.wav; *.mid; *.au)</translation>
     </message>
     <message>
         <source>Video: (*.avi; *.mov; *.mpg)</source>
         <translation>Videos: (*.avi; *.mov; *.mpg)</translation>
+    </message>
+    <message>
+        <source>Images: (%1)</source>
+        <translation>Bilder: (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FileReference</name>
+    <message>
+        <source>This page has not been saved yet, so &quot;%1&quot; is written without a folder: save the page first to refer to the file from the page&apos;s folder.</source>
+        <translation>Diese Seite wurde noch nicht gespeichert, daher wird „%1“ ohne Ordner geschrieben: Speichern Sie die Seite zuerst, um vom Ordner der Seite aus auf die Datei zu verweisen.</translation>
     </message>
 </context>
 <context>
@@ -622,6 +730,25 @@ Die hier gemachten Änderungen behalten? Nein liest die Seite neu aus der Datei,
     <message>
         <source>The folder %1 is not there.</source>
         <translation>Den Ordner %1 gibt es nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>FileStamp</name>
+    <message>
+        <source>it is a symbolic link to &apos;%1&apos;</source>
+        <translation>sie ist ein symbolischer Link auf &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>it leads to &apos;%1&apos;</source>
+        <translation>sie führt zu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>it is on another device</source>
+        <translation>sie liegt auf einem anderen Gerät</translation>
+    </message>
+    <message>
+        <source>it belongs to %1, no longer to %2</source>
+        <translation>sie gehört %1, nicht mehr %2</translation>
     </message>
 </context>
 <context>
@@ -729,6 +856,232 @@ Die hier gemachten Änderungen behalten? Nein liest die Seite neu aus der Datei,
         <source>%1 matches</source>
         <translation>%1 Treffer</translation>
     </message>
+    <message>
+        <source>Search stopped</source>
+        <translation>Suche angehalten</translation>
+    </message>
+    <message>
+        <source>Searching... (Esc stops)</source>
+        <translation>Suche läuft... (Esc hält sie an)</translation>
+    </message>
+    <message>
+        <source>The page changed while it was searched; search again</source>
+        <translation>Die Seite hat sich während der Suche geändert; bitte neu suchen</translation>
+    </message>
+    <message>
+        <source>Counting...</source>
+        <translation>Zählen...</translation>
+    </message>
+</context>
+<context>
+    <name>FindInFilesPanel</name>
+    <message>
+        <source>Find in Files</source>
+        <translation>Suche in Dateien</translation>
+    </message>
+    <message>
+        <source>Text to find</source>
+        <translation>Zu suchender Text</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>Whole word</source>
+        <translation>Ganzes Wort</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Regulärer Ausdruck</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Enter in the find field</source>
+        <translation>Eingabe im Suchfeld</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Ersetzen durch</translation>
+    </message>
+    <message>
+        <source>Replacement</source>
+        <translation>Ersatztext</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace the ticked matches</source>
+        <translation>Die angehakten Treffer ersetzen</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Einen Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Every file</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Subfolders</source>
+        <translation>Unterordner</translation>
+    </message>
+    <message>
+        <source>Hidden folders</source>
+        <translation>Versteckte Ordner</translation>
+    </message>
+    <message>
+        <source>Also folders whose names begin with a dot (.git) and node_modules</source>
+        <translation>Auch Ordner, deren Name mit einem Punkt beginnt (.git), und node_modules</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>In:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>Files:</source>
+        <translation>Dateien:</translation>
+    </message>
+    <message>
+        <source>Search in Folder</source>
+        <translation>In Ordner suchen</translation>
+    </message>
+    <message>
+        <source>Searching: %1 of %2%3 files read</source>
+        <translation>Suche: %1 von %2%3 Dateien gelesen</translation>
+    </message>
+    <message>
+        <source>at least </source>
+        <translation>mindestens </translation>
+    </message>
+    <message>
+        <source>, %1 in %2</source>
+        <translation>, %1 in %2</translation>
+    </message>
+    <message>
+        <source>match</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>matches</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>%1 in %2, %3 read</source>
+        <translation>%1 in %2, %3 gelesen</translation>
+    </message>
+    <message>
+        <source>%1 binary</source>
+        <translation>%1 binär</translation>
+    </message>
+    <message>
+        <source>%1 too large</source>
+        <translation>%1 zu groß</translation>
+    </message>
+    <message>
+        <source>%1 unreadable</source>
+        <translation>%1 unlesbar</translation>
+    </message>
+    <message>
+        <source>unreadable folder</source>
+        <translation>unlesbarer Ordner</translation>
+    </message>
+    <message>
+        <source>unreadable folders</source>
+        <translation>unlesbare Ordner</translation>
+    </message>
+    <message>
+        <source>; skipped: </source>
+        <translation>; übersprungen: </translation>
+    </message>
+    <message>
+        <source>; stopped</source>
+        <translation>; angehalten</translation>
+    </message>
+    <message>
+        <source>left alone</source>
+        <translation>unverändert gelassen</translation>
+    </message>
+    <message>
+        <source>being written</source>
+        <translation>wird geschrieben</translation>
+    </message>
+    <message>
+        <source>replaced %1 in the open page, not saved</source>
+        <translation>%1 in der offenen Seite ersetzt, nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>; %1 no longer found there (the page was edited)</source>
+        <translation>; %1 dort nicht mehr gefunden (die Seite wurde bearbeitet)</translation>
+    </message>
+    <message>
+        <source>replaced %1, written</source>
+        <translation>%1 ersetzt, geschrieben</translation>
+    </message>
+    <message>
+        <source>not written: </source>
+        <translation>nicht geschrieben: </translation>
+    </message>
+    <message>
+        <source>not written: stopped</source>
+        <translation>nicht geschrieben: angehalten</translation>
+    </message>
+    <message>
+        <source>Replaced %1 in %2</source>
+        <translation>%1 in %2 ersetzt</translation>
+    </message>
+    <message>
+        <source>; %1 since the search, not written</source>
+        <translation>; %1 seit der Suche, nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>file changed</source>
+        <translation>Datei geändert</translation>
+    </message>
+    <message>
+        <source>files changed</source>
+        <translation>Dateien geändert</translation>
+    </message>
+    <message>
+        <source>; %1 not written</source>
+        <translation>; %1 nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>; %1 no longer found in open pages</source>
+        <translation>; %1 in offenen Seiten nicht mehr gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>FindResults</name>
+    <message>
+        <source>Line %1 now: %2</source>
+        <translation>Zeile %1 jetzt: %2</translation>
+    </message>
 </context>
 <context>
     <name>GoToLineBar</name>
@@ -793,6 +1146,32 @@ Die hier gemachten Änderungen behalten? Nein liest die Seite neu aus der Datei,
     </message>
 </context>
 <context>
+    <name>LargePagePreference</name>
+    <message>
+        <source>never ask</source>
+        <translation>nie fragen</translation>
+    </message>
+    <message>
+        <source>Ask before opening a page that needs more than</source>
+        <translation>Vor dem Öffnen einer Seite fragen, die zur Anzeige mehr braucht als</translation>
+    </message>
+    <message>
+        <source>of this computer&apos;s memory to show.</source>
+        <translation>des Speichers dieses Computers.</translation>
+    </message>
+</context>
+<context>
+    <name>MarkupStyle</name>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>HTML5</source>
+        <translation>HTML5</translation>
+    </message>
+</context>
+<context>
     <name>PageCheck</name>
     <message>
         <source>file not found: </source>
@@ -804,6 +1183,148 @@ Die hier gemachten Änderungen behalten? Nein liest die Seite neu aus der Datei,
     <message>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewEngine</name>
+    <message>
+        <source>Its browser engine needs a sandbox that this system refuses (no user namespaces for ordinary users). Start Tollivane with QTWEBENGINE_DISABLE_SANDBOX=1 to preview pages without the sandbox.</source>
+        <translation>Die Browser-Engine der Vorschau braucht eine Sandbox, die dieses System verweigert (keine User-Namespaces für gewöhnliche Benutzer). Starten Sie Tollivane mit QTWEBENGINE_DISABLE_SANDBOX=1, um die Vorschau ohne Sandbox zu zeigen.</translation>
+    </message>
+    <message>
+        <source>Its drawing part (%1) is not installed; looked in %2.</source>
+        <translation>Der Zeichenteil der Vorschau (%1) ist nicht installiert; gesucht in %2.</translation>
+    </message>
+    <message>
+        <source>Its drawing part %1 could not be loaded: %2</source>
+        <translation>Der Zeichenteil der Vorschau, %1, konnte nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>it ended with code %1</source>
+        <translation>er endete mit Code %1</translation>
+    </message>
+    <message>
+        <source>it crashed</source>
+        <translation>er ist abgestürzt</translation>
+    </message>
+    <message>
+        <source>it was killed</source>
+        <translation>er wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>it ended</source>
+        <translation>er endete</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPanel</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>The preview&apos;s drawing process stopped: %1. It starts again at the next change.</source>
+        <translation>Der Zeichenprozess der Vorschau ist stehen geblieben: %1. Er startet bei der nächsten Änderung neu.</translation>
+    </message>
+    <message>
+        <source>The preview cannot show pages. </source>
+        <translation>Die Vorschau kann keine Seiten zeigen. </translation>
+    </message>
+    <message>
+        <source>No page is open.</source>
+        <translation>Keine Seite ist offen.</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemCommands</name>
+    <message>
+        <source>Not checked</source>
+        <translation>Nicht geprüft</translation>
+    </message>
+    <message>
+        <source>Pages over %1 MB are checked only by Tools &gt; Check Page (a preference)</source>
+        <translation>Seiten über %1 MB prüft nur Extras &gt; Seite prüfen (eine Einstellung)</translation>
+    </message>
+    <message>
+        <source>No problems</source>
+        <translation>Keine Probleme</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>errors</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>No errors</source>
+        <translation>Keine Fehler</translation>
+    </message>
+    <message>
+        <source>Show the problems (F8: the next one)</source>
+        <translation>Die Probleme zeigen (F8: das nächste)</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemModel</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Schwere</translation>
+    </message>
+    <message>
+        <source>Line:Col</source>
+        <translation>Zeile:Sp.</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemsPanel</name>
+    <message>
+        <source>Problems</source>
+        <translation>Probleme</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Looking for suggestions...</source>
+        <translation>Vorschläge werden gesucht...</translation>
+    </message>
+    <message>
+        <source>(no suggestions)</source>
+        <translation>(keine Vorschläge)</translation>
+    </message>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>Zum Wörterbuch hinzufügen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
     </message>
 </context>
 <context>
@@ -846,6 +1367,79 @@ Die hier gemachten Änderungen behalten? Nein liest die Seite neu aus der Datei,
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Verwerfen</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Changed pages are not kept for recovery: </source>
+        <translation>Geänderte Seiten werden nicht für die Wiederherstellung aufbewahrt: </translation>
+    </message>
+    <message>
+        <source>Copies of the changed pages cannot be kept for recovery:
+
+</source>
+        <translation>Kopien der geänderten Seiten können nicht für die Wiederherstellung aufbewahrt werden:
+
+</translation>
+    </message>
+    <message>
+        <source>
+
+Should the program crash or be stopped, the changes made since a page was last saved would be lost. Save your pages, and make room in that folder or let it be written.</source>
+        <translation>
+
+Sollte das Programm abstürzen oder beendet werden, gingen die Änderungen seit dem letzten Speichern einer Seite verloren. Speichern Sie Ihre Seiten, und schaffen Sie Platz in diesem Ordner oder erlauben Sie, in ihn zu schreiben.</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryStore</name>
+    <message>
+        <source>cannot hold a place there</source>
+        <translation>dort kann kein Platz belegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>no regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a file</source>
+        <translation>%1 ist %2, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which does not exist</source>
+        <translation>%1 ist ein Link auf %2, und dieses Ziel gibt es nicht</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, %3, not a file</source>
+        <translation>%1 ist ein Link auf %2, %3, keine Datei</translation>
+    </message>
+    <message>
+        <source>: the settings are neither read from it nor written to it in this run</source>
+        <translation>: die Einstellungen werden in diesem Lauf weder aus ihr gelesen noch in sie geschrieben</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1732,53 @@ Die hier gemachten Änderungen behalten? Nein liest die Seite neu aus der Datei,
         <source>Version: %1.%2</source>
         <translation>Version: %1.%2</translation>
     </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Freie Software unter der GNU General Public License, Version 3 oder später.</translation>
+    </message>
+</context>
+<context>
+    <name>WritingPage</name>
+    <message>
+        <source>End &amp;tags after &gt; and &lt;/</source>
+        <translation>End-Tags nach &gt; und &lt;/ aut&amp;omatisch ergänzen</translation>
+    </message>
+    <message>
+        <source>Com&amp;plete elements, attributes, values and entities</source>
+        <translation>Elemente, Attribute, Werte und Entitäten &amp;vervollständigen</translation>
+    </message>
+    <message>
+        <source>A&amp;uto-indent new lines and end tags</source>
+        <translation>Neue Zeilen und End-Tags automatisch e&amp;inrücken</translation>
+    </message>
+    <message>
+        <source>Indent wit&amp;h tabs</source>
+        <translation>Mit Tabulato&amp;ren einrücken</translation>
+    </message>
+    <message>
+        <source>Check spellin&amp;g</source>
+        <translation>Rechtschreibung &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>The page&apos;s own language</source>
+        <translation>Die eigene Sprache der Seite</translation>
+    </message>
+    <message>
+        <source>No dictionary is installed (hunspell-*)</source>
+        <translation>Kein Wörterbuch ist installiert (hunspell-*)</translation>
+    </message>
+    <message>
+        <source>Indent si&amp;ze:</source>
+        <translation>Breite der Ei&amp;nrückung:</translation>
+    </message>
+    <message>
+        <source>Spelling l&amp;anguage:</source>
+        <translation>Sprache der Re&amp;chtschreibung:</translation>
+    </message>
+    <message>
+        <source>&amp;Markup the program writes:</source>
+        <translation>&amp;Markup, das das Programm schreibt:</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -1234,6 +1875,14 @@ Die hier gemachten Änderungen behalten? Nein liest die Seite neu aus der Datei,
         <source>Select some text, then pick a tag to wrap it</source>
         <translation>Markieren Sie Text und wählen Sie dann ein Tag, um ihn einzufassen</translation>
     </message>
+    <message>
+        <source>Writing</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Prüfen</translation>
+    </message>
 </context>
 <context>
     <name>frmPreference</name>
@@ -1274,10 +1923,6 @@ Die hier gemachten Änderungen behalten? Nein liest die Seite neu aus der Datei,
         <translation>&amp;Hintergrundbild des Editors</translation>
     </message>
     <message>
-        <source>Editor Background &amp;Color</source>
-        <translation>Hintergrund&amp;farbe des Editors</translation>
-    </message>
-    <message>
         <source>Browser</source>
         <translation>Browser</translation>
     </message>
@@ -1300,6 +1945,10 @@ Die hier gemachten Änderungen behalten? Nein liest die Seite neu aus der Datei,
     <message>
         <source>Select a cool background</source>
         <translation>Wählen Sie einen coolen Hintergrund</translation>
+    </message>
+    <message>
+        <source>Editor Background Co&amp;lor</source>
+        <translation>Hintergrund&amp;farbe des Editors</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +2004,10 @@ Die hier gemachten Änderungen behalten? Nein liest die Seite neu aus der Datei,
     <message>
         <source>&amp;No Way</source>
         <translation>&amp;Bloß nicht</translation>
+    </message>
+    <message>
+        <source>Select Background Image</source>
+        <translation>Hintergrundbild wählen</translation>
     </message>
 </context>
 <context>

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program in German: started as a German desktop session starts it (LANG=de_DE.UTF-8) and
-// translated as main.cpp translates it, the main window's menus and toolbars and the dialogs
-// show no English text left over, every access key stays unique, and every message of each
-// translation is finished and keeps what the program fills in or reads from it.
+// translated as main.cpp translates it, the main window's menus, toolbars and panels and the
+// dialogs show no English text left over, every access key stays unique, and every message of
+// each translation is finished and keeps what the program fills in or reads from it.
 #include "app/translations.h"
 #include "mainwindowfixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -123,6 +124,11 @@ void addWidgets(const QWidget *root, const QString &group, ShownTexts &out) {
         if (const auto *tabs = qobject_cast<const QTabBar *>(w))
             for (int i = 0; i < tabs->count(); ++i)
                 add(QStringLiteral("tab %1").arg(i), tabs->tabText(i));
+        // Column headings of a view over a model (the problems list): the model gives them.
+        if (const auto *header = qobject_cast<const QHeaderView *>(w); header && header->model())
+            for (int c = 0; c < header->count(); ++c)
+                add(QStringLiteral("header %1").arg(c),
+                    header->model()->headerData(c, header->orientation()).toString());
         if (const auto *tree = qobject_cast<const QTreeWidget *>(w)) {
             for (int c = 0; c < tree->columnCount(); ++c)
                 add(QStringLiteral("heading %1").arg(c), tree->headerItem()->text(c));
@@ -304,6 +310,10 @@ ShownTexts TestTranslations::everythingShown() {
             panel->objectName() != QLatin1String("lineEndsLabel"))
             shown.append({QStringLiteral("status"), panel->objectName(), panel->text()});
     }
+    // The panels below the pages, also while they are closed.
+    for (const char *name : {"findInFilesPanel", "problemsPanel"})
+        if (const auto *panel = m_window->findChild<QDockWidget *>(QLatin1String(name)))
+            addWidgets(panel, panel->objectName(), shown);
     // Preferences, every page; the link and image dialogs from the Tags menu.
     for (const char *command : {"mnuTPreference", "mnuTATag(0)", "mnuTATag(1)"}) {
         m_ui->dialogs << collect;
@@ -330,9 +340,9 @@ void TestTranslations::noEnglishIsLeftInTheWindowAndDialogs() {
     }
     QVERIFY2(leftOver.isEmpty(), qPrintable(leftOver.join(QLatin1Char('\n'))));
     // The menus and the dialogs were all reached.
-    for (const char *group :
-         {"mnuFile", "mnuEdit", "mnuTag", "mnuTool", "viewMenu", "mnuWindow", "mnuHelp",
-          "frmQuickStart", "frmPreference", "frmLink", "frmImageSource"})
+    for (const char *group : {"mnuFile", "mnuEdit", "mnuTag", "mnuTool", "viewMenu", "mnuWindow",
+                              "mnuHelp", "frmQuickStart", "frmPreference", "frmLink",
+                              "frmImageSource", "findInFilesPanel", "problemsPanel"})
         QVERIFY2(groups.contains(QLatin1String(group)), group);
 }
 
