@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -227,8 +228,12 @@ void TestMainWindow::rightClickPopsTheEditMenu() {
     start();
     frmEditor *doc = fileNew();
     emit doc->txtEditor()->customContextMenuRequested(QPoint(10, 10));
-    QTRY_VERIFY(commands().menu("mnuEdit")->isVisible());
-    commands().menu("mnuEdit")->hide();
+    // The pop-up holds the Edit menu's commands (below what add-ons such as spelling offer).
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    for (QAction *command : commands().menu("mnuEdit")->actions())
+        QVERIFY2(popup->actions().contains(command), qPrintable(command->text()));
+    popup->close();
 }
 
 void TestMainWindow::windowMenuArrangesAndListsDocuments() {

@@ -55,7 +55,11 @@ void TestLargePage::aPageTooLargeForTheMemoryIsAskedAbout() {
     if (how == QLatin1String("recent")) {
         setShare(0); // never asked: a small page first, to be in the list
         const QString small = write(QStringLiteral("small.html"), "<P>");
-        QVERIFY(documents().OpenFile(small));
+        frmEditor *smallWindow = documents().OpenFile(small);
+        QVERIFY(smallWindow);
+        // Closed again: an open page's window would be brought up instead of reading it.
+        QVERIFY(smallWindow->close());
+        QTRY_VERIFY(documents().windows().isEmpty());
         QFile::remove(small);
         QVERIFY(QFile::rename(page, small));
         setShare(1);
@@ -70,7 +74,7 @@ void TestLargePage::aPageTooLargeForTheMemoryIsAskedAbout() {
                  said.contains(QStringLiteral("more than 1%")) &&
                  said.contains(QStringLiteral("Open it anyway?")),
              qPrintable(said));
-    QCOMPARE(documents().windows().size(), how == QLatin1String("recent") ? 1 : 0);
+    QVERIFY(documents().windows().isEmpty());
 }
 
 // Preferences > Files: the share, typed as the user types it.

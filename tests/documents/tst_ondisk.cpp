@@ -307,7 +307,7 @@ void TestOnDisk::aPathThatLeadsElsewhereIsNeverFollowedQuietly() {
     m_ui->answers << Answer::Yes;
     QVERIFY(documents().FileSave(doc));
     QCOMPARE(m_ui->shown.size(), 3);
-    QCOMPARE(bytesOf(pageFile()), QByteArray(before.toLatin1() + "\r\n").replace("\r\n", "\n"));
+    QCOMPARE(bytesOf(pageFile()), QByteArray(before.toLatin1()).replace("\r\n", "\n"));
 }
 
 void TestOnDisk::aFileThatLostMostOfItsTextIsAskedAbout_data() {
@@ -371,7 +371,7 @@ void TestOnDisk::aQuietReadIsOneStepOfUndo() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     QTRY_COMPARE(doc->format.lineEnd, PageFormat::LineEnd::Lf);
     QVERIFY(documents().FileSave(doc));
-    QCOMPARE(bytesOf(pageFile()), QByteArray("one\ntwo\n\n"));
+    QCOMPARE(bytesOf(pageFile()), QByteArray("one\ntwo\n"));
     QVERIFY(m_ui->shown.isEmpty());
 }
 
