@@ -26,24 +26,8 @@ using bench::report;
 
 namespace {
 
-void writeFile(const QString &path, const QString &text) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-// One character typed as the user types it, until the window has shown it.
-double keystroke(PageEditor *editor) {
-    QElapsedTimer timer;
-    timer.start();
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-    QApplication::sendEvent(editor, &press);
-    QApplication::sendEvent(editor, &release);
-    QApplication::processEvents();
-    editor->viewport()->repaint();
-    return timer.nsecsElapsed() / 1e6;
-}
+using bench::keystroke;
+using bench::writeFile;
 
 // The median of runs keystrokes, printed with the median processor time of this thread
 // beside it: on a busy machine the time waited grows, the work done much less.

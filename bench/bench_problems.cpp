@@ -23,25 +23,8 @@
 
 namespace {
 
-void writeFile(const QString &path, const QString &text) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-// One character typed as the user types it, until the window has shown it (as bench_editor
-// measures it).
-double keystroke(PageEditor *editor) {
-    QElapsedTimer timer;
-    timer.start();
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-    QApplication::sendEvent(editor, &press);
-    QApplication::sendEvent(editor, &release);
-    QApplication::processEvents();
-    editor->viewport()->repaint();
-    return timer.nsecsElapsed() / 1e6;
-}
+using bench::keystroke;
+using bench::writeFile;
 
 void placeCaret(PageEditor *editor, int position) {
     QTextCursor cursor = editor->textCursor();

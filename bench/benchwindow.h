@@ -7,9 +7,14 @@
 #include "app/frmmain.h"
 #include "app/startup.h"
 #include "core/shell/appcontext.h"
+#include "documents/pageeditor.h"
 #include "scriptedservices.h"
 #include "testenv.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
 #include <QTest>
 #include <memory>
 
@@ -25,4 +30,23 @@ struct MainWindowRun {
     AppContext context{ui};
     std::unique_ptr<frmMain> window;
 };
+
+inline void writeFile(const QString &path, const QString &text) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// One character typed as the user types it, until the window has shown it.
+inline double keystroke(PageEditor *editor) {
+    QElapsedTimer timer;
+    timer.start();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(editor, &press);
+    QApplication::sendEvent(editor, &release);
+    QApplication::processEvents();
+    editor->viewport()->repaint();
+    return timer.nsecsElapsed() / 1e6;
+}
 } // namespace bench

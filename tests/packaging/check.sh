@@ -207,6 +207,11 @@ deb)
         fail "the package's maintainer is $maintainer"
     root=$scratch/root
     dpkg-deb -x "$package" "$root"
+    # Under /usr the plugin goes to the multiarch library folder, which the package's own
+    # build chose.
+    if [ -n "${PREVIEW_PLUGIN:-}" ]; then
+        PREVIEW_PLUGIN=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$out/CMakeCache.txt")/tollivane/tollivane_webpreview.so
+    fi
     diff -u <({ expected_files | sed 's|^|usr/|'; printf '%s\n' usr/share/doc/tollivane/changelog.Debian.gz \
         usr/share/doc/tollivane/copyright usr/share/lintian/overrides/tollivane; } | LC_ALL=C sort) <(files_under "$root") ||
         fail "the package's files differ (- expected, + packaged)"
