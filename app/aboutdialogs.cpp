@@ -23,7 +23,7 @@ QLabel *label(const QString &name, const QString &text) {
 
 frmAbout::frmAbout(AppContext &context, QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Tollivane"));
+    setWindowTitle(tr("About Tollivane"));
     auto *image = new QLabel;
     image->setObjectName(QStringLiteral("Image1"));
     image->setPixmap(QIcon(QStringLiteral(":/icons/tollivane.svg")).pixmap(64, 64));
@@ -32,7 +32,7 @@ frmAbout::frmAbout(AppContext &context, QWidget *parent) : QDialog(parent) {
     big.setPointSizeF(big.pointSizeF() * 1.6);
     big.setBold(true);
     product->setFont(big);
-    auto *ok = new QPushButton(QStringLiteral("&Cool"));
+    auto *ok = new QPushButton(tr("&Cool"));
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true); // Enter closes; Esc closes as the cancel button
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -62,7 +62,7 @@ frmAbout::frmAbout(AppContext &context, QWidget *parent) : QDialog(parent) {
 
 frmTip::frmTip(AppContext &context, QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmTip"));
-    setWindowTitle(QStringLiteral("Tips"));
+    setWindowTitle(tr("Tips"));
     // A rich-text box: a plain-text one lays every line out from the left, whatever
     // alignment its blocks ask for.
     auto *text = new QTextEdit;
@@ -77,7 +77,7 @@ frmTip::frmTip(AppContext &context, QWidget *parent) : QDialog(parent) {
     centred.setAlignment(Qt::AlignHCenter);
     all.mergeBlockFormat(centred);
     text->setMinimumSize(460, 320);
-    auto *cool = new QPushButton(QStringLiteral("&Cool"));
+    auto *cool = new QPushButton(tr("&Cool"));
     cool->setObjectName(QStringLiteral("cmdCool"));
     cool->setDefault(true);
     connect(cool, &QPushButton::clicked, this, &QDialog::accept);
@@ -88,7 +88,7 @@ frmTip::frmTip(AppContext &context, QWidget *parent) : QDialog(parent) {
 }
 
 QString frmTip::tipsText() {
-    return QStringLiteral(
+    return tr(
         "Some Tips:\n"
         "\n"
         "Keep a page and its pictures in one folder (or a folder below it). "

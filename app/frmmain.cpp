@@ -80,12 +80,12 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
     m_testPage = new TestPage(context, *m_documents, *m_commands, m_cmdTest, this);
     connectCommands();
     m_commands->restoreKeys(context.options);
-    m_pageDialogs->preferencePages().add(QStringLiteral("Keys"), [this] {
+    m_pageDialogs->preferencePages().add(tr("Keys"), [this] {
         return new KeysPage(*m_commands, m_context.options, m_context.services);
     });
-    m_pageDialogs->preferencePages().add(QStringLiteral("Files"),
+    m_pageDialogs->preferencePages().add(tr("Files"),
                                          [this] { return new FilesPage(m_context.options); });
-    m_pageDialogs->preferencePages().add(QStringLiteral("Writing"), [this] {
+    m_pageDialogs->preferencePages().add(tr("Writing"), [this] {
         WritingPage::Dictionaries dictionaries;
         for (const Dictionary &dictionary : installedDictionaries())
             dictionaries.append({dictionary.code, dictionary.name});
@@ -95,7 +95,7 @@ frmMain::frmMain(AppContext &context, QWidget *parent)
              Qt::BottomDockWidgetArea, m_commands->action("findInFilesPanelAction"));
     auto *problems = new ProblemCommands(context, *m_workspace, *m_commands, *status, this);
     addPanel(problems->panel(), Qt::BottomDockWidgetArea, m_commands->action("problemsAction"));
-    m_pageDialogs->preferencePages().add(QStringLiteral("Checking"),
+    m_pageDialogs->preferencePages().add(tr("Checking"),
                                          [this] { return new CheckingPage(m_context.options); });
 #ifdef TOLLIVANE_PREVIEW
     addPanel(new PreviewPanel(context, *m_workspace, this), Qt::RightDockWidgetArea,

@@ -2,6 +2,7 @@
 #include "app/frmmain.h"
 #include "app/qtservices.h"
 #include "app/startup.h"
+#include "app/translations.h"
 #include "core/check/checkcommand.h"
 #include "core/documents/pathhelpers.h"
 #include "core/recovery/recoverystore.h"
@@ -59,6 +60,8 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationVersion(QStringLiteral("3.0"));
     // Desktops match the windows to the installed desktop entry (and its icon) by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tollivane"));
+    // Before any window or text is made: every text is translated when it is made.
+    installTranslations(app);
 
     // Start-up makes the data folder the current one: relative names are read before.
     const QString startFolder = QDir::currentPath();

@@ -77,9 +77,9 @@ void frmMain::buildPanels() {
         m_tabTool->setTabData(m_tabTool->addTab(page.caption), page.key);
     m_topPanel->place(m_tabTool, 120, 600, 4100, 375);
     // No access key: Alt+T belongs to the Tags and Tools menus; F5 runs Test Page.
-    m_cmdTest = new QPushButton(QStringLiteral("Test"));
+    m_cmdTest = new QPushButton(tr("Test"));
     m_cmdTest->setObjectName(QStringLiteral("cmdTest"));
-    m_cmdTest->setToolTip(QStringLiteral("Test Page"));
+    m_cmdTest->setToolTip(tr("Test Page"));
     m_topPanel->place(m_cmdTest, 4235, 600, MainLayout::TestButtonWidth, 555);
     for (int i = 0; i < 5; ++i) {
         m_topPanel->place(tooTool(i), 120, 960, 0, 390);
@@ -120,8 +120,9 @@ void frmMain::buildPanels() {
     auto *status = statusBar();
     status->setObjectName(QStringLiteral("stbStatus"));
     status->setSizeGripEnabled(true);
-    for (const char *text : {"Tollivane  3.0", "Select some text, then pick a tag to wrap it"}) {
-        auto *panel = new QLabel(QLatin1String(text));
+    for (const char *text :
+         {"Tollivane  3.0", QT_TR_NOOP("Select some text, then pick a tag to wrap it")}) {
+        auto *panel = new QLabel(tr(text));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         status->addWidget(panel, text[0] == 'T' ? 0 : 1);
     }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -18,9 +19,12 @@ namespace {
 // the close box ignore: only a deliberate Abort ends the program, since it ends it at once
 // (the changed pages wait for the next start in the recovery folder).
 int abortRetryIgnore(QMessageBox &box) {
-    QPushButton *abort = box.addButton(QStringLiteral("&Abort"), QMessageBox::ActionRole);
-    QPushButton *retry = box.addButton(QStringLiteral("&Retry"), QMessageBox::ActionRole);
-    QPushButton *ignore = box.addButton(QStringLiteral("&Ignore"), QMessageBox::ActionRole);
+    QPushButton *abort =
+        box.addButton(QCoreApplication::translate("QtServices", "&Abort"), QMessageBox::ActionRole);
+    QPushButton *retry =
+        box.addButton(QCoreApplication::translate("QtServices", "&Retry"), QMessageBox::ActionRole);
+    QPushButton *ignore = box.addButton(QCoreApplication::translate("QtServices", "&Ignore"),
+                                        QMessageBox::ActionRole);
     box.setDefaultButton(retry);
     box.setEscapeButton(ignore);
     box.exec();

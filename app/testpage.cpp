@@ -70,7 +70,7 @@ QString TestPage::pageFile(const frmEditor &page) const {
     // of the text in the user's private runtime folder, one per document of this run.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
-        throw Failure::make(Err::PathFileAccess, QStringLiteral("no runtime folder"));
+        throw Failure::make(Err::PathFileAccess, tr("no runtime folder"));
     const QString copy = QStringLiteral("%1/Tollivane-%2-%3.html")
                              .arg(folder)
                              .arg(QCoreApplication::applicationPid())
@@ -85,8 +85,9 @@ void TestPage::chooseBrowser() {
         return;
     CommonDialog &dialog = m_context.dlgCommon;
     // Programs here carry no ".exe": the caption stays, the pattern takes any file.
-    dialog.prepare(QStringLiteral("Select your favorite browser [Netscape rules]"),
-                   QStringLiteral("Application (*.exe)|*"), dialog.startFolder(QString()));
+    dialog.prepare(tr("Select your favorite browser [Netscape rules]"),
+                   QCoreApplication::translate("FileFilters", "Application (*.exe)|*"),
+                   dialog.startFolder(QString()));
     dialog.ShowOpen(); // Cancel ends Test Page quietly, the setting unchanged
     browser = dialog.FileName;
 }

@@ -61,7 +61,7 @@ BrowserCommands::BrowserCommands(AppContext &context, Workspace &workspace, Docu
       m_lblDrag(new QLabel) {
     setObjectName(QStringLiteral("browserCommands"));
     m_cboIcon->setObjectName(QStringLiteral("cboIcon"));
-    m_cboIcon->setToolTip(QStringLiteral("Animated Icons"));
+    m_cboIcon->setToolTip(tr("Animated Icons"));
     m_lblDrag->setObjectName(QStringLiteral("lblDrag"));
     m_lblDrag->setTextFormat(Qt::PlainText); // a file name is never markup
     m_lblDrag->setVisible(false);
@@ -304,8 +304,8 @@ std::optional<QString> BrowserCommands::iconBesidePage(const QString &source,
     }
     if (!m_iconFolders.contains(folder)) {
         const int answer = m_context.services.messageBox(
-            {QStringLiteral("The picture must be beside the page for the browser to show it. "
-                            "Copy the animated icons you pick into %1?")
+            {tr("The picture must be beside the page for the browser to show it. "
+                "Copy the animated icons you pick into %1?")
                  .arg(QDir::toNativeSeparators(folder)),
              QStringLiteral("Tollivane"), Buttons::YesNo, BoxIcon::Question});
         if (answer != Answer::Yes)

@@ -11,6 +11,7 @@
 #include "shell/inkicon.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QIcon>
@@ -96,7 +97,8 @@ void setRoleColor(QWidget *widget, QPalette::ColorRole role, quint32 color) {
 frmEditor &activeDocument(const Workspace &workspace) {
     frmEditor *window = workspace.active();
     if (!window)
-        throw Failure::make(Err::NoObject, QStringLiteral("no document is active"));
+        throw Failure::make(Err::NoObject,
+                            QCoreApplication::translate("Failure", "no document is active"));
     return *window;
 }
 

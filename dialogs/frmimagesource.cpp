@@ -24,14 +24,13 @@ frmImageSource::frmImageSource(AppContext &context, Workspace &workspace, QWidge
       m_txtBorder(new QLineEdit(QStringLiteral("0"))), m_scbBorder(new QScrollBar(Qt::Vertical)),
       m_txtAltText(new QLineEdit) {
     setObjectName(QStringLiteral("frmImageSource"));
-    setWindowTitle(QStringLiteral("Image Source"));
+    setWindowTitle(tr("Image Source"));
 
     const int chars = fontMetrics().averageCharWidth();
     m_txtImage->setObjectName(QStringLiteral("txtImage"));
     m_txtImage->setMinimumWidth(chars * 44);
-    QToolBar *tooImage =
-        pictureButton(QStringLiteral("tooImage"), QStringLiteral(":/icons/open.svg"),
-                      QStringLiteral("Browse for the image"));
+    QToolBar *tooImage = pictureButton(
+        QStringLiteral("tooImage"), QStringLiteral(":/icons/open.svg"), tr("Browse for the image"));
     connect(tooImage, &QToolBar::actionTriggered, this, &frmImageSource::SelectImage);
     m_txtBorder->setObjectName(QStringLiteral("txtBorder"));
     m_txtBorder->setFixedWidth(chars * 7);
@@ -42,7 +41,7 @@ frmImageSource::frmImageSource(AppContext &context, Workspace &workspace, QWidge
     m_scbBorder->setPageStep(1);
     m_scbBorder->setValue(BorderSpinner::Bottom);
     m_scbBorder->setFocusPolicy(Qt::TabFocus);
-    m_scbBorder->setAccessibleName(QStringLiteral("Border Thickness"));
+    m_scbBorder->setAccessibleName(tr("Border Thickness"));
     m_scbBorder->setFixedHeight(m_txtBorder->sizeHint().height());
     connect(m_scbBorder, &QScrollBar::valueChanged, this,
             [this](int value) { m_txtBorder->setText(BorderSpinner::borderText(value)); });
@@ -54,8 +53,7 @@ frmImageSource::frmImageSource(AppContext &context, Workspace &workspace, QWidge
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
     SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto *inputs = new QGridLayout(SSPanel1);
-    inputs->addWidget(captionFor(QStringLiteral("Label1"), QStringLiteral("&Image"), m_txtImage), 0,
-                      0);
+    inputs->addWidget(captionFor(QStringLiteral("Label1"), tr("&Image"), m_txtImage), 0, 0);
     inputs->addWidget(m_txtImage, 0, 1);
     inputs->addWidget(tooImage, 0, 2);
     auto *border = new QHBoxLayout;
@@ -63,18 +61,16 @@ frmImageSource::frmImageSource(AppContext &context, Workspace &workspace, QWidge
     border->addWidget(m_txtBorder);
     border->addWidget(m_scbBorder);
     border->addStretch();
-    inputs->addWidget(
-        captionFor(QStringLiteral("Label3"), QStringLiteral("&Border Thickness"), m_txtBorder), 1,
-        0);
+    inputs->addWidget(captionFor(QStringLiteral("Label3"), tr("&Border Thickness"), m_txtBorder), 1,
+                      0);
     inputs->addLayout(border, 1, 1, 1, 2);
-    inputs->addWidget(
-        captionFor(QStringLiteral("Label2"), QStringLiteral("&Alternative Text"), m_txtAltText), 2,
-        0);
+    inputs->addWidget(captionFor(QStringLiteral("Label2"), tr("&Alternative Text"), m_txtAltText),
+                      2, 0);
     inputs->addWidget(m_txtAltText, 2, 1, 1, 2);
     inputs->setColumnStretch(1, 1);
 
-    QPushButton *cmdOk = commandButton(QStringLiteral("cmdOk"), QStringLiteral("&Cool"));
-    QPushButton *cmdCancel = commandButton(QStringLiteral("cmdCancel"), QStringLiteral("&No Way"));
+    QPushButton *cmdOk = commandButton(QStringLiteral("cmdOk"), tr("&Cool"));
+    QPushButton *cmdCancel = commandButton(QStringLiteral("cmdCancel"), tr("&No Way"));
     cmdOk->setDefault(true);
     connect(cmdOk, &QPushButton::clicked, this, [this] {
         InsertImageSource();
@@ -122,10 +118,9 @@ void frmImageSource::checkBorderText(const QString &text) {
 }
 
 void frmImageSource::SelectImage() {
-    chooseFileInto(
-        m_context, QStringLiteral("SelectImage"),
-        {QStringLiteral("Select Image"), imageFilter(), pageDialogFolder(m_context, m_workspace)},
-        m_txtImage);
+    chooseFileInto(m_context, QStringLiteral("SelectImage"),
+                   {tr("Select Image"), imageFilter(), pageDialogFolder(m_context, m_workspace)},
+                   m_txtImage);
 }
 
 void frmImageSource::InsertImageSource() {

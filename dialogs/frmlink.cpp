@@ -34,7 +34,7 @@ int keyCodeOf(const QKeyEvent *event) {
 frmLink::frmLink(AppContext &context, Workspace &workspace, QWidget *parent)
     : QDialog(parent), m_context(context), m_workspace(workspace), m_cboLink(new QComboBox) {
     setObjectName(QStringLiteral("frmLink"));
-    setWindowTitle(QStringLiteral("Links"));
+    setWindowTitle(tr("Links"));
 
     m_cboLink->setObjectName(QStringLiteral("cboLink"));
     m_cboLink->setEditable(true);
@@ -62,8 +62,8 @@ frmLink::frmLink(AppContext &context, Workspace &workspace, QWidget *parent)
         m_selected = -1;
     });
 
-    QPushButton *cmdCool = commandButton(QStringLiteral("cmdCool"), QStringLiteral("&Cool"));
-    QPushButton *cmdNoWay = commandButton(QStringLiteral("cmdNoWay"), QStringLiteral("&No way"));
+    QPushButton *cmdCool = commandButton(QStringLiteral("cmdCool"), tr("&Cool"));
+    QPushButton *cmdNoWay = commandButton(QStringLiteral("cmdNoWay"), tr("&No way"));
     connect(cmdCool, &QPushButton::clicked, this, [this] {
         InsertLink();
         EditListBox(KeyEnter); // as if Enter had been pressed: a typed address joins the list
@@ -103,8 +103,8 @@ void frmLink::EditListBox(int keyCode) {
                     return;
                 const QString entry = m_cboLink->itemText(m_selected);
                 const int answer = m_context.services.messageBox(
-                    {QStringLiteral("Delete '") + entry + QStringLiteral("'?"),
-                     QStringLiteral("Tollivane"), Buttons::YesNo, BoxIcon::Question});
+                    {tr("Delete '") + entry + tr("'?"), QStringLiteral("Tollivane"), Buttons::YesNo,
+                     BoxIcon::Question});
                 if (answer != Answer::Yes)
                     return;
                 // The edit field keeps what it shows; only the list loses the entry.

@@ -40,18 +40,15 @@ frmPreference::frmPreference(AppContext &context, Workspace &workspace, QWidget 
                              const PreferencePages *pages)
     : QDialog(parent), m_context(context), m_workspace(workspace), m_tabPreference(new QTabWidget),
       m_txtWebBrowser(new QLineEdit),
-      m_chkAutoSave(checkBox(QStringLiteral("chkAutoSave"),
-                             QStringLiteral("Auto save page when testing"),
+      m_chkAutoSave(checkBox(QStringLiteral("chkAutoSave"), tr("Auto save page when testing"),
                              context.settings.giAutoSave)),
       m_txtImage(new QLineEdit), m_txtColor(new QLineEdit),
-      m_chkShowColorOnly(checkBox(QStringLiteral("chkShowColorOnly"),
-                                  QStringLiteral("&Editor color only"),
+      m_chkShowColorOnly(checkBox(QStringLiteral("chkShowColorOnly"), tr("&Editor color only"),
                                   context.settings.giShowColorOnly)),
-      m_chkDefaultImage(checkBox(QStringLiteral("chkDefaultImage"),
-                                 QStringLiteral("&Default image"),
+      m_chkDefaultImage(checkBox(QStringLiteral("chkDefaultImage"), tr("&Default image"),
                                  context.settings.giDefaultImage)) {
     setObjectName(QStringLiteral("frmPreference"));
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     const SettingsRecord &s = context.settings;
     const int chars = fontMetrics().averageCharWidth();
 
@@ -61,14 +58,14 @@ frmPreference::frmPreference(AppContext &context, Workspace &workspace, QWidget 
     m_txtWebBrowser->setMinimumWidth(chars * 40);
     QToolBar *tooWebBrowser =
         pictureButton(QStringLiteral("tooWebBrowser"), QStringLiteral(":/icons/open.svg"),
-                      QStringLiteral("Browse for the web browser"));
+                      tr("Browse for the web browser"));
     connect(tooWebBrowser, &QToolBar::actionTriggered, this, &frmPreference::SelectWebBrowser);
     auto *browser = new QFrame;
     browser->setObjectName(QStringLiteral("panPreference(0)"));
     auto *browserGrid = new QGridLayout(browser);
-    browserGrid->addWidget(captionFor(QStringLiteral("webBrowserLabel"),
-                                      QStringLiteral("&Web Browser"), m_txtWebBrowser),
-                           0, 0, 1, 2);
+    browserGrid->addWidget(
+        captionFor(QStringLiteral("webBrowserLabel"), tr("&Web Browser"), m_txtWebBrowser), 0, 0, 1,
+        2);
     browserGrid->addWidget(m_txtWebBrowser, 1, 0);
     browserGrid->addWidget(tooWebBrowser, 1, 1);
     browserGrid->addWidget(m_chkAutoSave, 2, 0, 1, 2, Qt::AlignLeft);
@@ -79,7 +76,7 @@ frmPreference::frmPreference(AppContext &context, Workspace &workspace, QWidget 
     m_txtImage->setText(s.gsImage);
     QToolBar *tooBackground =
         pictureButton(QStringLiteral("tooBackground"), QStringLiteral(":/icons/open.svg"),
-                      QStringLiteral("Browse for the background picture"));
+                      tr("Browse for the background picture"));
     connect(tooBackground, &QToolBar::actionTriggered, this, &frmPreference::SelectBackground);
     // The colour box shows the colour and takes no typing; its button changes it.
     m_txtColor->setObjectName(QStringLiteral("txtColor"));
@@ -88,18 +85,17 @@ frmPreference::frmPreference(AppContext &context, Workspace &workspace, QWidget 
     setBackColor(quint32(s.glBackColor));
     QToolBar *tooColor =
         pictureButton(QStringLiteral("tooColor"), QStringLiteral(":/icons/palette.svg"),
-                      QStringLiteral("Choose the background colour"));
+                      tr("Choose the background colour"));
     connect(tooColor, &QToolBar::actionTriggered, this, &frmPreference::SelectColor);
     auto *editor = new QFrame;
     editor->setObjectName(QStringLiteral("panPreference(1)"));
     auto *editorGrid = new QGridLayout(editor);
-    editorGrid->addWidget(captionFor(QStringLiteral("imageLabel"),
-                                     QStringLiteral("Editor Background &Image"), m_txtImage),
-                          0, 0, 1, 3);
+    editorGrid->addWidget(
+        captionFor(QStringLiteral("imageLabel"), tr("Editor Background &Image"), m_txtImage), 0, 0,
+        1, 3);
     editorGrid->addWidget(m_txtImage, 1, 0, 1, 2);
     editorGrid->addWidget(tooBackground, 1, 2);
-    editorGrid->addWidget(captionFor(QStringLiteral("colorLabel"),
-                                     QStringLiteral("Editor Background Co&lor"),
+    editorGrid->addWidget(captionFor(QStringLiteral("colorLabel"), tr("Editor Background Co&lor"),
                                      buttonOf(tooColor)),
                           2, 0, 1, 3);
     editorGrid->addWidget(m_txtColor, 3, 0);
@@ -109,8 +105,8 @@ frmPreference::frmPreference(AppContext &context, Workspace &workspace, QWidget 
     editorGrid->setColumnStretch(1, 1);
 
     m_tabPreference->setObjectName(QStringLiteral("tabPreference"));
-    m_tabPreference->addTab(browser, QStringLiteral("Browser"));
-    m_tabPreference->addTab(editor, QStringLiteral("Editor"));
+    m_tabPreference->addTab(browser, tr("Browser"));
+    m_tabPreference->addTab(editor, tr("Editor"));
     if (pages) {
         for (const PreferencePages::Entry &entry : pages->entries()) {
             PreferencePage *page = entry.make();
@@ -120,9 +116,8 @@ frmPreference::frmPreference(AppContext &context, Workspace &workspace, QWidget 
     }
     m_tabPreference->setCurrentIndex(0);
 
-    QPushButton *cmdUseThese =
-        commandButton(QStringLiteral("cmdUseThese"), QStringLiteral("&Cool"));
-    QPushButton *cmdCancel = commandButton(QStringLiteral("cmdCancel"), QStringLiteral("&No Way"));
+    QPushButton *cmdUseThese = commandButton(QStringLiteral("cmdUseThese"), tr("&Cool"));
+    QPushButton *cmdCancel = commandButton(QStringLiteral("cmdCancel"), tr("&No Way"));
     cmdUseThese->setDefault(true);
     connect(cmdUseThese, &QPushButton::clicked, this, [this] {
         for (PreferencePage *page : std::as_const(m_pages))
@@ -153,15 +148,14 @@ void frmPreference::setBackColor(quint32 color) {
 
 void frmPreference::SelectWebBrowser() {
     chooseFileInto(m_context, QStringLiteral("SelectWebBrowser"),
-                   {QStringLiteral("Select your favorite browser [Netscape rules]"),
-                    browserFilter(), m_context.dlgCommon.startFolder(QString())},
+                   {tr("Select your favorite browser [Netscape rules]"), browserFilter(),
+                    m_context.dlgCommon.startFolder(QString())},
                    m_txtWebBrowser);
 }
 
 void frmPreference::SelectBackground() {
     chooseFileInto(m_context, QStringLiteral("SelectBackground"),
-                   {QStringLiteral("Select a cool background"),
-                    backgroundFilter(readableSuffixes()),
+                   {tr("Select a cool background"), backgroundFilter(readableSuffixes()),
                     m_context.dlgCommon.startFolder(QString())},
                    m_txtImage);
 }

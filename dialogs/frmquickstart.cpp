@@ -36,34 +36,34 @@ QFrame *frame(const QString &name) {
 frmQuickStart::frmQuickStart(AppContext &context, Workspace &workspace, QWidget *parent)
     : QDialog(parent), m_context(context), m_workspace(workspace), m_txtTitle(new QLineEdit),
       m_txtBackgroundImage(new QLineEdit),
-      m_chkShowBoth(
-          new QCheckBox(QStringLiteral("Use both background image and background color"))),
+      m_chkShowBoth(new QCheckBox(tr("Use both background image and background color"))),
       m_lblBackground(new QLabel), m_lblText(new QLabel), m_lblLink(new QLabel),
       m_timer1(new QTimer(this)) {
     setObjectName(QStringLiteral("frmQuickStart"));
-    setWindowTitle(QStringLiteral("Quick Start"));
+    setWindowTitle(tr("Quick Start"));
 
     m_txtTitle->setObjectName(QStringLiteral("txtTitle"));
     m_txtBackgroundImage->setObjectName(QStringLiteral("txtBackgroundImage"));
     const int chars = fontMetrics().averageCharWidth();
     m_txtTitle->setMinimumWidth(chars * 44);
     QToolBar *tooOpen = pictureButton(QStringLiteral("tooOpen"), QStringLiteral(":/icons/open.svg"),
-                                      QStringLiteral("Browse for the background image"));
+                                      tr("Browse for the background image"));
     connect(tooOpen, &QToolBar::actionTriggered, this, &frmQuickStart::DialogOpen);
     m_chkShowBoth->setObjectName(QStringLiteral("chkShowBoth"));
     m_chkShowBoth->setLayoutDirection(Qt::RightToLeft); // the caption left of the box
 
-    const char *captions[] = {"Background", "Text", "Link", "Visited Link"};
+    const char *captions[] = {QT_TR_NOOP("Background"), QT_TR_NOOP("Text"), QT_TR_NOOP("Link"),
+                              QT_TR_NOOP("Visited Link")};
     const std::array<PanelColor, 4> starts = quickStartPanels();
     auto *colours = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
         auto *panel = new ColorPanel(QStringLiteral("cmdColor(%1)").arg(i));
         panel->setShownColor(starts[i].shown);
         panel->setTag(starts[i].tag);
-        panel->setAccessibleName(QLatin1String(captions[i]));
+        panel->setAccessibleName(tr(captions[i]));
         connect(panel, &ColorPanel::clicked, this, [this, i] { cmdColor_Click(i); });
         m_cmdColor[i] = panel;
-        auto *label = new QLabel(QLatin1String(captions[i]));
+        auto *label = new QLabel(tr(captions[i]));
         label->setObjectName(QStringLiteral("Label%1").arg(i + 2));
         colours->addWidget(label, i, 0);
         colours->addWidget(panel, i, 1);
@@ -76,11 +76,11 @@ frmQuickStart::frmQuickStart(AppContext &context, Workspace &workspace, QWidget 
     m_lblBackground->setEnabled(false);
     setRoleColor(m_lblBackground, QPalette::Window, starts[0].shown);
     m_lblText->setObjectName(QStringLiteral("lblText"));
-    m_lblText->setText(QStringLiteral("This is what your text will look like!"));
+    m_lblText->setText(tr("This is what your text will look like!"));
     setRoleColor(m_lblText, QPalette::WindowText, starts[1].shown);
     m_lblLink->setObjectName(QStringLiteral("lblLink"));
     m_lblLink->setText(
-        QStringLiteral("http://This what your links and          visited links will look like!"));
+        tr("http://This what your links and          visited links will look like!"));
     m_lblLink->setWordWrap(true);
     m_lblLink->setMinimumHeight(m_lblLink->fontMetrics().lineSpacing() * 2);
     QFont underlined = m_lblLink->font();
@@ -94,12 +94,10 @@ frmQuickStart::frmQuickStart(AppContext &context, Workspace &workspace, QWidget 
 
     auto *SSFrame2 = frame(QStringLiteral("SSFrame2"));
     auto *inputs = new QGridLayout(SSFrame2);
-    inputs->addWidget(captionFor(QStringLiteral("Label1"), QStringLiteral("&Title:"), m_txtTitle),
-                      0, 0);
+    inputs->addWidget(captionFor(QStringLiteral("Label1"), tr("&Title:"), m_txtTitle), 0, 0);
     inputs->addWidget(m_txtTitle, 0, 1, 1, 2);
-    inputs->addWidget(captionFor(QStringLiteral("Label6"), QStringLiteral("&Background Image"),
-                                 m_txtBackgroundImage),
-                      1, 0);
+    inputs->addWidget(
+        captionFor(QStringLiteral("Label6"), tr("&Background Image"), m_txtBackgroundImage), 1, 0);
     inputs->addWidget(m_txtBackgroundImage, 1, 1);
     inputs->addWidget(tooOpen, 1, 2);
     inputs->addWidget(m_chkShowBoth, 2, 0, 1, 3, Qt::AlignLeft | Qt::AlignAbsolute);
@@ -110,8 +108,8 @@ frmQuickStart::frmQuickStart(AppContext &context, Workspace &workspace, QWidget 
     inputs->addLayout(colourRow, 3, 0, 1, 3);
     inputs->setColumnStretch(1, 1);
 
-    QPushButton *cmdOk = commandButton(QStringLiteral("cmdOk"), QStringLiteral("&Cool"));
-    QPushButton *cmdCancel = commandButton(QStringLiteral("cmdCancel"), QStringLiteral("&No Way"));
+    QPushButton *cmdOk = commandButton(QStringLiteral("cmdOk"), tr("&Cool"));
+    QPushButton *cmdCancel = commandButton(QStringLiteral("cmdCancel"), tr("&No Way"));
     cmdOk->setDefault(true);
     connect(cmdOk, &QPushButton::clicked, this, [this] {
         QuickStart();
@@ -140,10 +138,10 @@ frmQuickStart::frmQuickStart(AppContext &context, Workspace &workspace, QWidget 
 }
 
 void frmQuickStart::DialogOpen() {
-    chooseFileInto(m_context, QStringLiteral("DialogOpen"),
-                   {QStringLiteral("Select Background Image"), imageFilter(),
-                    pageDialogFolder(m_context, m_workspace)},
-                   m_txtBackgroundImage);
+    chooseFileInto(
+        m_context, QStringLiteral("DialogOpen"),
+        {tr("Select Background Image"), imageFilter(), pageDialogFolder(m_context, m_workspace)},
+        m_txtBackgroundImage);
 }
 
 void frmQuickStart::cmdColor_Click(int index) {

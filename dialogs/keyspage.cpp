@@ -41,15 +41,13 @@ QList<std::pair<QString, QKeySequence>> KeysPage::clipboardKeys() {
 KeysPage::KeysPage(Commands &commands, Options &options, Services &services)
     : m_commands(commands), m_options(options), m_services(services),
       m_list(new QTreeWidget), m_edits{new QKeySequenceEdit, new QKeySequenceEdit},
-      m_clear(new QPushButton(QStringLiteral("C&lear"))),
-      m_default(new QPushButton(QStringLiteral("De&fault"))),
-      m_clipboard(new QCheckBox(QStringLiteral("Clip&board keys: Ctrl+C, Ctrl+X, Ctrl+V"))),
+      m_clear(new QPushButton(tr("C&lear"))), m_default(new QPushButton(tr("De&fault"))),
+      m_clipboard(new QCheckBox(tr("Clip&board keys: Ctrl+C, Ctrl+X, Ctrl+V"))),
       m_note(new QLabel) {
     setObjectName(QStringLiteral("keysPage"));
     m_list->setObjectName(QStringLiteral("keyList"));
     m_list->setRootIsDecorated(false);
-    m_list->setHeaderLabels(
-        {QStringLiteral("Menu"), QStringLiteral("Command"), QStringLiteral("Keys")});
+    m_list->setHeaderLabels({tr("Menu"), tr("Command"), tr("Keys")});
     m_list->setMinimumSize(fontMetrics().averageCharWidth() * 70, fontMetrics().height() * 14);
     for (const CommandRow &row : commandTable()) {
         if (!row.takesKeys())
@@ -80,9 +78,9 @@ KeysPage::KeysPage(Commands &commands, Options &options, Services &services)
         clipboard = clipboard && m_keys.value(name).contains(keys);
     m_clipboard->setChecked(clipboard);
 
-    auto *first = new QLabel(QStringLiteral("&Key:"));
+    auto *first = new QLabel(tr("&Key:"));
     first->setBuddy(m_edits[0]);
-    auto *second = new QLabel(QStringLiteral("&Second key:"));
+    auto *second = new QLabel(tr("&Second key:"));
     second->setBuddy(m_edits[1]);
     auto *grid = new QGridLayout;
     grid->addWidget(first, 0, 0);
@@ -145,10 +143,10 @@ bool KeysPage::refuseTaken(const QKeySequence &keys, const QString &name) {
     if (holder.isEmpty())
         return false;
     m_services.messageBox(
-        {QStringLiteral("%1 is already the key of %2. Give %2 another key "
-                        "first, or choose another key for %3.")
+        {tr("%1 is already the key of %2. Give %2 another key "
+            "first, or choose another key for %3.")
              .arg(keys.toString(QKeySequence::NativeText), captionOf(holder), captionOf(name)),
-         QStringLiteral("Keys"), Buttons::OK, BoxIcon::Warning});
+         tr("Keys"), Buttons::OK, BoxIcon::Warning});
     return true;
 }
 
@@ -195,7 +193,7 @@ void KeysPage::useClipboardKeys(bool on) {
                 QList<QKeySequence> theirs = m_keys.value(holder);
                 theirs.removeAll(keys);
                 setRowKeys(holder, theirs);
-                moved << QStringLiteral("%1 had %2")
+                moved << tr("%1 had %2")
                              .arg(captionOf(holder), keys.toString(QKeySequence::NativeText));
                 for (int i = 0; i < m_list->topLevelItemCount(); ++i)
                     if (m_list->topLevelItem(i)->data(CommandColumn, Qt::UserRole) == holder)
@@ -215,10 +213,9 @@ void KeysPage::useClipboardKeys(bool on) {
                 if (!m_keys.value(name).contains(k) && holderOf(k, name).isEmpty())
                     setRowKeys(name, m_keys.value(name) + QList<QKeySequence>{k});
     }
-    m_note->setText(moved.isEmpty()
-                        ? QString()
-                        : moved.join(QStringLiteral(", ")) +
-                              QStringLiteral(": give it another key above if you like."));
+    m_note->setText(moved.isEmpty() ? QString()
+                                    : moved.join(QStringLiteral(", ")) +
+                                          tr(": give it another key above if you like."));
     if (!moved.isEmpty())
         m_edits[0]->setFocus();
 }

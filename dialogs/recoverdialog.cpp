@@ -16,20 +16,19 @@ RecoverDialog::RecoverDialog(AppContext &context, const std::vector<RecoveredPag
                              QWidget *parent)
     : QDialog(parent), m_pageList(new QListWidget) {
     setObjectName(QStringLiteral("recoverDialog"));
-    setWindowTitle(QStringLiteral("Recover Pages"));
-    auto *messageLabel = new QLabel(
-        QStringLiteral("Tollivane ended last time without closing these pages, which had changes "
-                       "that were not saved. Restore opens the ticked ones as changed pages; the "
-                       "others are discarded."));
+    setWindowTitle(tr("Recover Pages"));
+    auto *messageLabel =
+        new QLabel(tr("Tollivane ended last time without closing these pages, which had changes "
+                      "that were not saved. Restore opens the ticked ones as changed pages; the "
+                      "others are discarded."));
     messageLabel->setObjectName(QStringLiteral("messageLabel"));
     messageLabel->setWordWrap(true);
     m_pageList->setObjectName(QStringLiteral("pageList"));
     const QLocale locale;
     for (const RecoveredPage &page : pages) {
-        const QString name = page.path.isEmpty() ? QStringLiteral("A new page") : page.path;
+        const QString name = page.path.isEmpty() ? tr("A new page") : page.path;
         const QString when = locale.toString(page.kept.toLocalTime(), QLocale::ShortFormat);
-        auto *item =
-            new QListWidgetItem(QStringLiteral("%1    (kept %2)").arg(name, when), m_pageList);
+        auto *item = new QListWidgetItem(tr("%1    (kept %2)").arg(name, when), m_pageList);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
     }
@@ -39,10 +38,8 @@ RecoverDialog::RecoverDialog(AppContext &context, const std::vector<RecoveredPag
     m_pageList->setFixedHeight(m_pageList->sizeHintForRow(0) * rows + 2 * m_pageList->frameWidth() +
                                4);
 
-    QPushButton *restoreButton =
-        commandButton(QStringLiteral("restoreButton"), QStringLiteral("&Restore"));
-    QPushButton *discardButton =
-        commandButton(QStringLiteral("discardButton"), QStringLiteral("&Discard"));
+    QPushButton *restoreButton = commandButton(QStringLiteral("restoreButton"), tr("&Restore"));
+    QPushButton *discardButton = commandButton(QStringLiteral("discardButton"), tr("&Discard"));
     restoreButton->setDefault(true);
     connect(restoreButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(discardButton, &QPushButton::clicked, this, [this] { done(Discard); });

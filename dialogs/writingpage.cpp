@@ -19,17 +19,15 @@ template <typename W> W *named(W *widget, const char *name) {
 
 WritingPage::WritingPage(Options &options, const Dictionaries &dictionaries)
     : m_options(options),
-      m_autoCloseCheck(
-          named(new QCheckBox(QStringLiteral("End &tags after > and </")), "autoCloseCheck")),
-      m_completionCheck(named(
-          new QCheckBox(QStringLiteral("Com&plete elements, attributes, values and entities")),
-          "completionCheck")),
-      m_autoIndentCheck(named(new QCheckBox(QStringLiteral("A&uto-indent new lines and end tags")),
-                              "autoIndentCheck")),
+      m_autoCloseCheck(named(new QCheckBox(tr("End &tags after > and </")), "autoCloseCheck")),
+      m_completionCheck(
+          named(new QCheckBox(tr("Com&plete elements, attributes, values and entities")),
+                "completionCheck")),
+      m_autoIndentCheck(
+          named(new QCheckBox(tr("A&uto-indent new lines and end tags")), "autoIndentCheck")),
       m_indentWidthSpin(named(new QSpinBox, "indentWidthSpin")),
-      m_indentTabsCheck(
-          named(new QCheckBox(QStringLiteral("Indent wit&h tabs")), "indentTabsCheck")),
-      m_spellCheck(named(new QCheckBox(QStringLiteral("Check spellin&g")), "spellCheckBox")),
+      m_indentTabsCheck(named(new QCheckBox(tr("Indent wit&h tabs")), "indentTabsCheck")),
+      m_spellCheck(named(new QCheckBox(tr("Check spellin&g")), "spellCheckBox")),
       m_spellLanguageCombo(named(new QComboBox, "spellLanguageCombo")),
       m_markupStyleCombo(named(new QComboBox, "markupStyleCombo")) {
     setObjectName(QStringLiteral("writingPage"));
@@ -42,7 +40,7 @@ WritingPage::WritingPage(Options &options, const Dictionaries &dictionaries)
     m_indentTabsCheck->setChecked(typing.indent.tabs);
 
     m_spellCheck->setChecked(options.flag(QLatin1String(SpellCheckKey), true));
-    m_spellLanguageCombo->addItem(QStringLiteral("The page's own language"), QString());
+    m_spellLanguageCombo->addItem(tr("The page's own language"), QString());
     for (const auto &[code, name] : dictionaries)
         m_spellLanguageCombo->addItem(name, code);
     const int chosen =
@@ -50,7 +48,7 @@ WritingPage::WritingPage(Options &options, const Dictionaries &dictionaries)
     m_spellLanguageCombo->setCurrentIndex(std::max(0, chosen));
     if (dictionaries.isEmpty()) {
         m_spellCheck->setEnabled(false);
-        m_spellCheck->setToolTip(QStringLiteral("No dictionary is installed (hunspell-*)"));
+        m_spellCheck->setToolTip(tr("No dictionary is installed (hunspell-*)"));
     }
     m_spellLanguageCombo->setEnabled(m_spellCheck->isEnabled() && m_spellCheck->isChecked());
     connect(m_spellCheck, &QCheckBox::toggled, m_spellLanguageCombo, &QWidget::setEnabled);
@@ -64,11 +62,11 @@ WritingPage::WritingPage(Options &options, const Dictionaries &dictionaries)
     form->addRow(m_autoCloseCheck);
     form->addRow(m_completionCheck);
     form->addRow(m_autoIndentCheck);
-    form->addRow(QStringLiteral("Indent si&ze:"), m_indentWidthSpin);
+    form->addRow(tr("Indent si&ze:"), m_indentWidthSpin);
     form->addRow(m_indentTabsCheck);
     form->addRow(m_spellCheck);
-    form->addRow(QStringLiteral("Spelling l&anguage:"), m_spellLanguageCombo);
-    form->addRow(QStringLiteral("&Markup the program writes:"), m_markupStyleCombo);
+    form->addRow(tr("Spelling l&anguage:"), m_spellLanguageCombo);
+    form->addRow(tr("&Markup the program writes:"), m_markupStyleCombo);
 }
 
 void WritingPage::apply() {

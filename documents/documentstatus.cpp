@@ -30,8 +30,8 @@ DocumentStatus::DocumentStatus(Workspace &workspace, QStatusBar *bar, QObject *p
     for (QLabel *label : {m_encoding, m_lineEnds}) {
         label->installEventFilter(this);
         label->setCursor(Qt::PointingHandCursor);
-        label->setToolTip(label == m_encoding ? QStringLiteral("Reopen or save in another encoding")
-                                              : QStringLiteral("Save with other line ends"));
+        label->setToolTip(label == m_encoding ? tr("Reopen or save in another encoding")
+                                              : tr("Save with other line ends"));
     }
     m_problems->setVisible(false);
     m_problems->installEventFilter(this);
@@ -63,7 +63,7 @@ void DocumentStatus::refresh() {
     showPosition();
     m_encoding->setText(encodingName(m_active->format));
     m_lineEnds->setText(m_active->txtEditor()->hasMixedLineEnds()
-                            ? QStringLiteral("mixed")
+                            ? tr("mixed")
                             : lineEndName(m_active->format.lineEnd));
 }
 
@@ -76,7 +76,7 @@ void DocumentStatus::setProblemSummary(const QString &text, const QString &toolT
 void DocumentStatus::showPosition() {
     const PageEditor *editor = m_active->txtEditor();
     const QTextCursor cursor = editor->textCursor();
-    m_position->setText(QStringLiteral("Line %1, Col %2")
+    m_position->setText(tr("Line %1, Col %2")
                             .arg(editor->lineNumberOf(cursor.block()))
                             .arg(editor->columnOf(cursor.position())));
 }

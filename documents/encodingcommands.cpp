@@ -103,7 +103,7 @@ bool EncodingCommands::reopenAs(frmEditor *window, const EncodingChoice &choice)
                 int answer = Answer::No;
                 p.step([&] {
                     answer = m_context.services.messageBox(
-                        {QStringLiteral("Read '%1' again as %2? The changes made here are lost.")
+                        {tr("Read '%1' again as %2? The changes made here are lost.")
                              .arg(path, choice.name),
                          QStringLiteral("Tollivane"), Buttons::YesNo, BoxIcon::Question});
                 });
@@ -126,9 +126,9 @@ bool EncodingCommands::reopenAs(frmEditor *window, const EncodingChoice &choice)
             const std::optional<BytesRead> read = readBytesAs(bytes, choice);
             if (!read) {
                 m_context.services.messageBox(
-                    {QStringLiteral("'%1' cannot be read as %2: some of its bytes are no "
-                                    "characters there, and saving it would change them. The "
-                                    "page stays as it was.")
+                    {tr("'%1' cannot be read as %2: some of its bytes are no "
+                        "characters there, and saving it would change them. The "
+                        "page stays as it was.")
                          .arg(path, choice.name),
                      QStringLiteral("Tollivane"), Buttons::OK, BoxIcon::Warning});
                 return false;
@@ -162,8 +162,8 @@ bool EncodingCommands::saveAs(frmEditor *window, const EncodingChoice &choice) {
         format);
     if (lost) {
         m_context.services.messageBox(
-            {QStringLiteral("The page cannot be saved as %1: line %2 holds %3, which %1 has no "
-                            "character for. The page keeps its encoding.")
+            {tr("The page cannot be saved as %1: line %2 holds %3, which %1 has no "
+                "character for. The page keeps its encoding.")
                  .arg(choice.name)
                  .arg(lost->line)
                  .arg(described(lost->character)),

@@ -17,8 +17,8 @@
 #include <QLocale>
 
 namespace {
-const QString PageFilter =
-    QStringLiteral("Html Files (*.html; *.htm)|*.html; *.htm|All Files (*.*)|*.*");
+const char *const PageFilter =
+    QT_TRANSLATE_NOOP("Documents", "Html Files (*.html; *.htm)|*.html; *.htm|All Files (*.*)|*.*");
 constexpr qint64 OpenLimit = 65000; // bytes; File Open refuses longer pages
 
 QStringList pathVariable(const QString &path) {
@@ -33,14 +33,14 @@ void Documents::FileOpen() {
         if (!p.step([&] {
                 frmEditor *page = active();
                 dialog.prepare(
-                    QStringLiteral("Open"), PageFilter,
+                    tr("Open"), tr(PageFilter),
                     dialog.startFolder(page && !page->IsNew ? page->caption() : QString()));
                 dialog.ShowOpen();
                 path = dialog.FileName;
             }))
             return;
         if (QFileInfo(path).size() > OpenLimit) {
-            m_context.services.messageBox({QStringLiteral("The file is too large to open."),
+            m_context.services.messageBox({tr("The file is too large to open."),
                                            QStringLiteral("Tollivane"), Buttons::OK,
                                            BoxIcon::None});
             return;
@@ -115,9 +115,9 @@ bool Documents::mayTakeTheMemory(Procedure &p, const QString &path, const PageFi
     int answer = Answer::No;
     p.step([&] {
         answer = m_context.services.messageBox(
-            {QStringLiteral("'%1' is %2 in %3 lines. Showing it would take about %4 of "
-                            "memory, more than %5% of this computer's %6 (Tools > Preferences "
-                            "> Files).\n\nOpen it anyway?")
+            {tr("'%1' is %2 in %3 lines. Showing it would take about %4 of "
+                "memory, more than %5% of this computer's %6 (Tools > Preferences "
+                "> Files).\n\nOpen it anyway?")
                  .arg(path, locale.formattedDataSize(reader.size()),
                       locale.toString(reader.lineCount()), locale.formattedDataSize(needed))
                  .arg(share)
@@ -173,7 +173,7 @@ bool Documents::FileSaveAs(frmEditor *target) {
             CommonDialog &dialog = m_context.dlgCommon;
             if (!p.step([&] {
                     dialog.prepare(
-                        QStringLiteral("Save As"), PageFilter,
+                        tr("Save As"), tr(PageFilter),
                         dialog.startFolder(target->IsNew ? QString() : target->caption()));
                     dialog.FileName = name;
                     dialog.Flags = CommonDialog::OverwritePrompt;
@@ -199,10 +199,9 @@ bool Documents::gSaveAsFile(frmEditor *target, const QString &path) {
                 p.step([&] {
                     answer = m_context.services.messageBox(
                         {QStringLiteral("'") + path +
-                             QStringLiteral("' is no longer the file this page was read from: ") +
-                             elsewhere +
-                             QStringLiteral(".\n\nSave the page into it? What it holds would "
-                                            "be lost."),
+                             tr("' is no longer the file this page was read from: ") + elsewhere +
+                             tr(".\n\nSave the page into it? What it holds would "
+                                "be lost."),
                          QStringLiteral("Tollivane"), Buttons::YesNo, BoxIcon::Warning});
                 });
                 if (answer != Answer::Yes)
@@ -212,9 +211,9 @@ bool Documents::gSaveAsFile(frmEditor *target, const QString &path) {
                 p.step([&] {
                     answer = m_context.services.messageBox(
                         {QStringLiteral("'") + path +
-                             QStringLiteral("' has been changed by another program since it was "
-                                            "opened or saved here.\n\nSave over it? What the "
-                                            "other program wrote would be lost."),
+                             tr("' has been changed by another program since it was "
+                                "opened or saved here.\n\nSave over it? What the "
+                                "other program wrote would be lost."),
                          QStringLiteral("Tollivane"), Buttons::YesNo, BoxIcon::Warning});
                 });
                 if (answer != Answer::Yes)
@@ -260,8 +259,8 @@ Documents::SaveChange Documents::giSaveChangeMessage(const QString &name) {
             int answer = Answer::Cancel;
             p.step([&] {
                 answer = m_context.services.messageBox(
-                    {QStringLiteral("Save changes to '    ") + name + QLatin1Char('\''),
-                     QStringLiteral("Hey you!"), Buttons::YesNoCancel, BoxIcon::None});
+                    {tr("Save changes to '    ") + name + QLatin1Char('\''), tr("Hey you!"),
+                     Buttons::YesNoCancel, BoxIcon::None});
             });
             return answer == Answer::Yes  ? SaveChange::Yes
                    : answer == Answer::No ? SaveChange::No

@@ -9,8 +9,8 @@
 #include <QCheckBox>
 
 FilesPage::FilesPage(Options &options)
-    : m_options(options), m_reopenSessionCheck(new QCheckBox(
-                              QStringLiteral("&Open the pages of the last session at start"))),
+    : m_options(options),
+      m_reopenSessionCheck(new QCheckBox(tr("&Open the pages of the last session at start"))),
       m_largePages(new LargePagePreference(options)) {
     setObjectName(QStringLiteral("filesPage"));
     m_reopenSessionCheck->setObjectName(QStringLiteral("reopenSessionCheck"));

@@ -137,31 +137,27 @@ bool isEnter(const QKeyEvent *key) {
 } // namespace
 
 FindBar::FindBar(PageEditor *editor, QWidget *parent)
-    : QWidget(parent), m_editor(editor),
-      m_findEdit(field(QStringLiteral("findEdit"), QStringLiteral("Find"))),
-      m_replaceEdit(field(QStringLiteral("replaceEdit"), QStringLiteral("Replace with"))),
-      m_matchCaseCheck(option(QStringLiteral("matchCaseCheck"), QStringLiteral("Match &case"))),
-      m_wholeWordCheck(option(QStringLiteral("wholeWordCheck"), QStringLiteral("Wh&ole word"))),
+    : QWidget(parent), m_editor(editor), m_findEdit(field(QStringLiteral("findEdit"), tr("Find"))),
+      m_replaceEdit(field(QStringLiteral("replaceEdit"), tr("Replace with"))),
+      m_matchCaseCheck(option(QStringLiteral("matchCaseCheck"), tr("Match &case"))),
+      m_wholeWordCheck(option(QStringLiteral("wholeWordCheck"), tr("Wh&ole word"))),
       m_regularExpressionCheck(
-          option(QStringLiteral("regularExpressionCheck"), QStringLiteral("Regular e&xpression"))),
+          option(QStringLiteral("regularExpressionCheck"), tr("Regular e&xpression"))),
       m_statusLabel(new QLabel), m_noteLabel(new QLabel), m_finding(new BackgroundSearch(this)),
       m_counting(new BackgroundSearch(this)) {
     setObjectName(QStringLiteral("findBar"));
     m_statusLabel->setObjectName(QStringLiteral("findStatusLabel"));
     m_noteLabel->setObjectName(QStringLiteral("findNoteLabel"));
     QPushButton *cmdPrevious =
-        barButton(QStringLiteral("findPreviousButton"), QStringLiteral("&Previous"),
-                  QStringLiteral("Shift+Enter"));
-    QPushButton *cmdNext = barButton(QStringLiteral("findNextButton"), QStringLiteral("&Next"),
-                                     QStringLiteral("Enter"));
-    QPushButton *replaceButton =
-        barButton(QStringLiteral("replaceButton"), QStringLiteral("&Replace"),
-                  QStringLiteral("Enter in the replace field"));
+        barButton(QStringLiteral("findPreviousButton"), tr("&Previous"), tr("Shift+Enter"));
+    QPushButton *cmdNext = barButton(QStringLiteral("findNextButton"), tr("&Next"), tr("Enter"));
+    QPushButton *replaceButton = barButton(QStringLiteral("replaceButton"), tr("&Replace"),
+                                           tr("Enter in the replace field"));
     QPushButton *replaceAllButton =
-        barButton(QStringLiteral("replaceAllButton"), QStringLiteral("Replace &all"),
-                  QStringLiteral("Replace every match, one undo step"));
-    QPushButton *cmdClose = barButton(QStringLiteral("closeFindButton"), QStringLiteral("\u00D7"),
-                                      QStringLiteral("Esc"));
+        barButton(QStringLiteral("replaceAllButton"), tr("Replace &all"),
+                  tr("Replace every match, one undo step"));
+    QPushButton *cmdClose =
+        barButton(QStringLiteral("closeFindButton"), QStringLiteral("\u00D7"), tr("Esc"));
     cmdClose->setFlat(true);
 
     // What to find and what to put in its place above each other, each with its buttons; the
@@ -269,7 +265,7 @@ bool FindBar::searching() const {
 
 void FindBar::stopSearching() {
     if (m_finding->running())
-        note(QStringLiteral("Search stopped"));
+        note(tr("Search stopped"));
     if (m_counting->running())
         m_statusLabel->clear();
     m_finding->stop();
@@ -344,7 +340,7 @@ bool FindBar::find(bool forward) {
     const std::optional<SearchResult> result = search(request, *m_finding);
     if (!result) {
         m_askedFind = asked(request.kind);
-        note(QStringLiteral("Searching... (Esc stops)"));
+        note(tr("Searching... (Esc stops)"));
         return false;
     }
     return showFound(result->match, forward);
@@ -357,15 +353,15 @@ bool FindBar::showFound(const PageMatch &found, bool forward) {
     }
     select(found);
     if (found.wrapped)
-        note(forward ? QStringLiteral("Passed the end of the page, went on from the start")
-                     : QStringLiteral("Passed the start of the page, went on from the end"));
+        note(forward ? tr("Passed the end of the page, went on from the start")
+                     : tr("Passed the start of the page, went on from the end"));
     showCount();
     return true;
 }
 
 void FindBar::found(const SearchResult &result) {
     if (!stillAsIt(m_askedFind)) {
-        note(QStringLiteral("The page changed while it was searched; search again"));
+        note(tr("The page changed while it was searched; search again"));
         return;
     }
     note(QString());
@@ -419,7 +415,7 @@ int FindBar::replaceAll() {
     const std::optional<SearchResult> result = search(request(SearchRequest::All), *m_finding);
     if (!result) {
         m_askedFind = asked(SearchRequest::All);
-        note(QStringLiteral("Searching... (Esc stops)"));
+        note(tr("Searching... (Esc stops)"));
         return 0;
     }
     return replaceFound(result->all);
@@ -445,9 +441,9 @@ int FindBar::replaceFound(const QList<std::pair<int, QList<LineMatch>>> &matches
     }
     if (replaced > 0)
         cursor.endEditBlock();
-    note(replaced == 0   ? QStringLiteral("No match to replace")
-         : replaced == 1 ? QStringLiteral("Replaced 1 match")
-                         : QStringLiteral("Replaced %1 matches").arg(replaced));
+    note(replaced == 0   ? tr("No match to replace")
+         : replaced == 1 ? tr("Replaced 1 match")
+                         : tr("Replaced %1 matches").arg(replaced));
     showCount();
     return replaced;
 }
@@ -466,8 +462,7 @@ void FindBar::showCount() {
         return;
     }
     if (!matcher.isValid()) {
-        m_statusLabel->setText(QStringLiteral("Not a regular expression: ") +
-                               matcher.errorString());
+        m_statusLabel->setText(tr("Not a regular expression: ") + matcher.errorString());
         return;
     }
     const EditorLines lines(*m_editor);
@@ -478,7 +473,7 @@ void FindBar::showCount() {
     const std::optional<SearchResult> result = search(request, *m_counting);
     if (!result) {
         m_askedCount = asked(SearchRequest::Count);
-        m_statusLabel->setText(QStringLiteral("Counting..."));
+        m_statusLabel->setText(tr("Counting..."));
         return;
     }
     showCounted(result->count);
@@ -493,13 +488,12 @@ void FindBar::counted(const SearchResult &result) {
 
 void FindBar::showCounted(const MatchCount &count) {
     if (count.total == 0)
-        m_statusLabel->setText(QStringLiteral("No match"));
+        m_statusLabel->setText(tr("No match"));
     else if (selectedMatch(matcher()).found())
-        m_statusLabel->setText(
-            QStringLiteral("Match %1 of %2").arg(count.before + 1).arg(count.total));
+        m_statusLabel->setText(tr("Match %1 of %2").arg(count.before + 1).arg(count.total));
     else
-        m_statusLabel->setText(count.total == 1 ? QStringLiteral("1 match")
-                                                : QStringLiteral("%1 matches").arg(count.total));
+        m_statusLabel->setText(count.total == 1 ? tr("1 match")
+                                                : tr("%1 matches").arg(count.total));
 }
 
 void FindBar::note(const QString &text) {

@@ -13,10 +13,10 @@ GoToLineBar::GoToLineBar(PageEditor *editor, QWidget *parent)
     : QWidget(parent), m_editor(editor), m_lineEdit(new QLineEdit), m_noteLabel(new QLabel) {
     setObjectName(QStringLiteral("goToLineBar"));
     m_lineEdit->setObjectName(QStringLiteral("goToLineEdit"));
-    m_lineEdit->setPlaceholderText(QStringLiteral("line or line:column"));
+    m_lineEdit->setPlaceholderText(tr("line or line:column"));
     m_lineEdit->setMaximumWidth(fontMetrics().averageCharWidth() * 20);
     m_noteLabel->setObjectName(QStringLiteral("goToLineNoteLabel"));
-    auto *caption = new QLabel(QStringLiteral("&Go to line:"));
+    auto *caption = new QLabel(tr("&Go to line:"));
     caption->setBuddy(m_lineEdit);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
@@ -39,7 +39,7 @@ void GoToLineBar::open() {
 bool GoToLineBar::go() {
     const auto place = parseLinePlace(m_lineEdit->text());
     if (!place) {
-        m_noteLabel->setText(QStringLiteral("Type a line number, or line:column."));
+        m_noteLabel->setText(tr("Type a line number, or line:column."));
         return false;
     }
     QTextCursor cursor = m_editor->textCursor();

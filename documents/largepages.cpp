@@ -18,12 +18,12 @@ LargePagePreference::LargePagePreference(Options &options, QWidget *parent)
     m_share->setObjectName(QStringLiteral("largePageShareSpin"));
     m_share->setRange(0, 100);
     m_share->setSuffix(QStringLiteral(" %"));
-    m_share->setSpecialValueText(QStringLiteral("never ask"));
+    m_share->setSpecialValueText(tr("never ask"));
     m_share->setValue(options.number(QLatin1String(Documents::LargePageShareKey),
                                      Documents::DefaultLargePageShare));
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Ask before opening a page that needs more than"), m_share);
-    auto *note = new QLabel(QStringLiteral("of this computer's memory to show."));
+    form->addRow(tr("Ask before opening a page that needs more than"), m_share);
+    auto *note = new QLabel(tr("of this computer's memory to show."));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(note);
@@ -46,7 +46,7 @@ void followReadProgress(Documents &documents, QStatusBar &bar) {
             progress->hide();
             return;
         }
-        progress->setFormat(QStringLiteral("Reading %1: %p%").arg(QFileInfo(path).fileName()));
+        progress->setFormat(Documents::tr("Reading %1: %p%").arg(QFileInfo(path).fileName()));
         progress->setValue(total > 0 ? int(done * 1000 / total) : 0);
         progress->show();
         // Painted now: no events go through while the page is half made.

@@ -170,14 +170,13 @@ void Documents::pageChangedOnDisk(frmEditor *window) {
             p.step([&] {
                 answer = m_context.services.messageBox(
                     {QStringLiteral("'") + window->caption() +
-                         (now.size == 0
-                              ? QStringLiteral("' has been emptied by another program.")
-                              : QStringLiteral("' has been cut by another program from %1 "
-                                               "to %2 bytes.")
-                                    .arg(before.size)
-                                    .arg(now.size)) +
-                         QStringLiteral("\n\nRead the page again from the file? No keeps the "
-                                        "page as it is, marked changed."),
+                         (now.size == 0 ? tr("' has been emptied by another program.")
+                                        : tr("' has been cut by another program from %1 "
+                                             "to %2 bytes.")
+                                              .arg(before.size)
+                                              .arg(now.size)) +
+                         tr("\n\nRead the page again from the file? No keeps the "
+                            "page as it is, marked changed."),
                      QStringLiteral("Tollivane"), Buttons::YesNo, BoxIcon::Warning});
             });
             if (answer == Answer::Yes && ReloadFile(window))
@@ -192,9 +191,9 @@ void Documents::pageChangedOnDisk(frmEditor *window) {
         p.step([&] {
             answer = m_context.services.messageBox(
                 {QStringLiteral("'") + window->caption() +
-                     QStringLiteral("' has been changed by another program.\n\nKeep the "
-                                    "changes made here? No reads the page again from the "
-                                    "file, and the changes made here are lost."),
+                     tr("' has been changed by another program.\n\nKeep the "
+                        "changes made here? No reads the page again from the "
+                        "file, and the changes made here are lost."),
                  QStringLiteral("Tollivane"), Buttons::YesNo, BoxIcon::Question});
         });
         if (answer == Answer::No)
@@ -219,9 +218,9 @@ void Documents::pageMovedOnDisk(frmEditor *window) {
         p.step([&] {
             answer = m_context.services.messageBox(
                 {QStringLiteral("'") + path +
-                     QStringLiteral("' is no longer the file this page was read from: ") + how +
-                     QStringLiteral(".\n\nRead the page from there? No keeps the page as it is; "
-                                    "saving it there asks first."),
+                     tr("' is no longer the file this page was read from: ") + how +
+                     tr(".\n\nRead the page from there? No keeps the page as it is; "
+                        "saving it there asks first."),
                  QStringLiteral("Tollivane"), Buttons::YesNo, BoxIcon::Warning});
         });
         if (answer == Answer::Yes && ReloadFile(window))

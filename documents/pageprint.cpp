@@ -6,6 +6,7 @@
 #include "documents/sourcecolors.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextBlock>
@@ -86,8 +87,9 @@ void PagePrint::print(const PageEditor &editor, const QString &name, QPagedPaint
         const QRectF top(0, 0, sheet.width(), header.height());
         painter.drawText(top, Qt::AlignLeft | Qt::AlignVCenter,
                          header.elidedText(name, Qt::ElideMiddle, sheet.width() * 0.7));
-        painter.drawText(top, Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("Page %1 of %2").arg(i + 1).arg(sheets));
+        painter.drawText(
+            top, Qt::AlignRight | Qt::AlignVCenter,
+            QCoreApplication::translate("PagePrint", "Page %1 of %2").arg(i + 1).arg(sheets));
         painter.drawLine(QPointF(0, header.height() * 1.4),
                          QPointF(sheet.width(), header.height() * 1.4));
         painter.translate(0, headerHeight - i * doc->pageSize().height());

@@ -103,12 +103,11 @@ void Recovery::warn(const QString &why) {
     if (m_warned)
         return;
     m_warned = true;
-    m_status = QStringLiteral("Changed pages are not kept for recovery: ") + why;
-    m_warning = QStringLiteral("Copies of the changed pages cannot be kept for recovery:\n\n") +
-                why +
-                QStringLiteral("\n\nShould the program crash or be stopped, the changes made "
-                               "since a page was last saved would be lost. Save your pages, "
-                               "and make room in that folder or let it be written.");
+    m_status = tr("Changed pages are not kept for recovery: ") + why;
+    m_warning = tr("Copies of the changed pages cannot be kept for recovery:\n\n") + why +
+                tr("\n\nShould the program crash or be stopped, the changes made "
+                   "since a page was last saved would be lost. Save your pages, "
+                   "and make room in that folder or let it be written.");
     // Said from the event loop (also when found while this is being made, before anyone
     // listens), the message when nothing else is under way: a copy may fail in the middle of
     // a save, or while a dialog is open.

@@ -36,7 +36,8 @@ const QString WholeWordKey = QStringLiteral("FindInFiles/wholeWord");
 const QString RegularExpressionKey = QStringLiteral("FindInFiles/regularExpression");
 
 QString counted(qint64 n, const char *one, const char *many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    // The words come marked for FindInFilesPanel's translation; German counts as English does.
+    return QStringLiteral("%1 %2").arg(n).arg(FindInFilesPanel::tr(n == 1 ? one : many));
 }
 
 // No access keys: Alt and a letter belong to the main window's menus.
@@ -74,7 +75,7 @@ FindInFilesPanel::FindInFilesPanel(AppContext &context, Documents &documents, Co
     : QDockWidget(parent), m_context(context), m_documents(documents), m_filePanel(filePanel),
       m_results(new FindResults(this)) {
     setObjectName(QStringLiteral("findInFilesPanel"));
-    setWindowTitle(QStringLiteral("Find in Files"));
+    setWindowTitle(tr("Find in Files"));
     build();
 
     connect(commands.action("findInFilesAction"), &QAction::triggered, this,
@@ -105,27 +106,26 @@ FindInFilesPanel::~FindInFilesPanel() {
 }
 
 void FindInFilesPanel::build() {
-    m_patternEdit = field(QStringLiteral("patternEdit"), QStringLiteral("Text to find"));
-    m_matchCaseCheck = option(QStringLiteral("matchCaseCheck"), QStringLiteral("Match case"));
-    m_wholeWordCheck = option(QStringLiteral("wholeWordCheck"), QStringLiteral("Whole word"));
+    m_patternEdit = field(QStringLiteral("patternEdit"), tr("Text to find"));
+    m_matchCaseCheck = option(QStringLiteral("matchCaseCheck"), tr("Match case"));
+    m_wholeWordCheck = option(QStringLiteral("wholeWordCheck"), tr("Whole word"));
     m_regularExpressionCheck =
-        option(QStringLiteral("regularExpressionCheck"), QStringLiteral("Regular expression"));
-    m_searchButton = button(QStringLiteral("searchButton"), QStringLiteral("Search"),
-                            QStringLiteral("Enter in the find field"));
-    m_stopButton = button(QStringLiteral("stopButton"), QStringLiteral("Stop"));
-    m_replaceCheck = option(QStringLiteral("replaceCheck"), QStringLiteral("Replace with"));
-    m_replacementEdit = field(QStringLiteral("replacementEdit"), QStringLiteral("Replacement"));
-    m_replaceButton = button(QStringLiteral("replaceButton"), QStringLiteral("Replace"),
-                             QStringLiteral("Replace the ticked matches"));
-    m_folderEdit = field(QStringLiteral("folderEdit"), QStringLiteral("Folder"));
-    auto *chooseFolderButton = button(QStringLiteral("chooseFolderButton"), QStringLiteral("..."),
-                                      QStringLiteral("Choose a folder"));
-    m_masksEdit = field(QStringLiteral("masksEdit"), QStringLiteral("Every file"));
-    m_subfoldersCheck = option(QStringLiteral("subfoldersCheck"), QStringLiteral("Subfolders"));
-    m_hiddenFoldersCheck =
-        option(QStringLiteral("hiddenFoldersCheck"), QStringLiteral("Hidden folders"));
+        option(QStringLiteral("regularExpressionCheck"), tr("Regular expression"));
+    m_searchButton =
+        button(QStringLiteral("searchButton"), tr("Search"), tr("Enter in the find field"));
+    m_stopButton = button(QStringLiteral("stopButton"), tr("Stop"));
+    m_replaceCheck = option(QStringLiteral("replaceCheck"), tr("Replace with"));
+    m_replacementEdit = field(QStringLiteral("replacementEdit"), tr("Replacement"));
+    m_replaceButton =
+        button(QStringLiteral("replaceButton"), tr("Replace"), tr("Replace the ticked matches"));
+    m_folderEdit = field(QStringLiteral("folderEdit"), tr("Folder"));
+    auto *chooseFolderButton =
+        button(QStringLiteral("chooseFolderButton"), QStringLiteral("..."), tr("Choose a folder"));
+    m_masksEdit = field(QStringLiteral("masksEdit"), tr("Every file"));
+    m_subfoldersCheck = option(QStringLiteral("subfoldersCheck"), tr("Subfolders"));
+    m_hiddenFoldersCheck = option(QStringLiteral("hiddenFoldersCheck"), tr("Hidden folders"));
     m_hiddenFoldersCheck->setToolTip(
-        QStringLiteral("Also folders whose names begin with a dot (.git) and node_modules"));
+        tr("Also folders whose names begin with a dot (.git) and node_modules"));
 
     const Options &options = m_context.options;
     m_masksEdit->setText(options.text(MasksKey, FileMasks::defaultMasks()));
@@ -149,7 +149,7 @@ void FindInFilesPanel::build() {
     m_progressLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto *findRow = new QHBoxLayout;
-    findRow->addWidget(caption(QStringLiteral("Find:"), m_patternEdit));
+    findRow->addWidget(caption(tr("Find:"), m_patternEdit));
     findRow->addWidget(m_patternEdit, 1);
     findRow->addWidget(m_matchCaseCheck);
     findRow->addWidget(m_wholeWordCheck);
@@ -161,10 +161,10 @@ void FindInFilesPanel::build() {
     replaceRow->addWidget(m_replacementEdit, 1);
     replaceRow->addWidget(m_replaceButton);
     auto *whereRow = new QHBoxLayout;
-    whereRow->addWidget(caption(QStringLiteral("In:"), m_folderEdit));
+    whereRow->addWidget(caption(tr("In:"), m_folderEdit));
     whereRow->addWidget(m_folderEdit, 2);
     whereRow->addWidget(chooseFolderButton);
-    whereRow->addWidget(caption(QStringLiteral("Files:"), m_masksEdit));
+    whereRow->addWidget(caption(tr("Files:"), m_masksEdit));
     whereRow->addWidget(m_masksEdit, 1);
     whereRow->addWidget(m_subfoldersCheck);
     whereRow->addWidget(m_hiddenFoldersCheck);
@@ -239,7 +239,7 @@ void FindInFilesPanel::open() {
 
 void FindInFilesPanel::chooseFolder() {
     FileRequest request;
-    request.title = QStringLiteral("Search in Folder");
+    request.title = tr("Search in Folder");
     request.folder = m_folderEdit->text();
     const std::optional<QString> chosen = m_context.services.folderName(request);
     if (!chosen)
@@ -297,33 +297,42 @@ void FindInFilesPanel::showProgress(const FileSearchProgress &progress, bool run
                                     bool stopped) {
     QString text;
     if (running) {
-        text = QStringLiteral("Searching: %1 of %2%3 files read")
+        text = tr("Searching: %1 of %2%3 files read")
                    .arg(progress.filesRead)
-                   .arg(progress.walkDone ? QString() : QStringLiteral("at least "))
+                   .arg(progress.walkDone ? QString() : tr("at least "))
                    .arg(progress.filesToRead);
         if (progress.matches > 0)
-            text += QStringLiteral(", %1 in %2")
-                        .arg(counted(progress.matches, "match", "matches"),
-                             counted(progress.filesMatched, "file", "files"));
+            text +=
+                tr(", %1 in %2")
+                    .arg(counted(progress.matches, QT_TRANSLATE_NOOP("FindInFilesPanel", "match"),
+                                 QT_TRANSLATE_NOOP("FindInFilesPanel", "matches")),
+                         counted(progress.filesMatched,
+                                 QT_TRANSLATE_NOOP("FindInFilesPanel", "file"),
+                                 QT_TRANSLATE_NOOP("FindInFilesPanel", "files")));
     } else {
-        text = QStringLiteral("%1 in %2, %3 read")
-                   .arg(counted(progress.matches, "match", "matches"),
-                        counted(progress.filesMatched, "file", "files"),
-                        counted(progress.filesRead, "file", "files"));
+        text =
+            tr("%1 in %2, %3 read")
+                .arg(counted(progress.matches, QT_TRANSLATE_NOOP("FindInFilesPanel", "match"),
+                             QT_TRANSLATE_NOOP("FindInFilesPanel", "matches")),
+                     counted(progress.filesMatched, QT_TRANSLATE_NOOP("FindInFilesPanel", "file"),
+                             QT_TRANSLATE_NOOP("FindInFilesPanel", "files")),
+                     counted(progress.filesRead, QT_TRANSLATE_NOOP("FindInFilesPanel", "file"),
+                             QT_TRANSLATE_NOOP("FindInFilesPanel", "files")));
         QStringList skipped;
         if (progress.binary > 0)
-            skipped << QStringLiteral("%1 binary").arg(progress.binary);
+            skipped << tr("%1 binary").arg(progress.binary);
         if (progress.tooLarge > 0)
-            skipped << QStringLiteral("%1 too large").arg(progress.tooLarge);
+            skipped << tr("%1 too large").arg(progress.tooLarge);
         if (progress.unreadable > 0)
-            skipped << QStringLiteral("%1 unreadable").arg(progress.unreadable);
+            skipped << tr("%1 unreadable").arg(progress.unreadable);
         if (progress.unreadableFolders > 0)
-            skipped << counted(progress.unreadableFolders, "unreadable folder",
-                               "unreadable folders");
+            skipped << counted(progress.unreadableFolders,
+                               QT_TRANSLATE_NOOP("FindInFilesPanel", "unreadable folder"),
+                               QT_TRANSLATE_NOOP("FindInFilesPanel", "unreadable folders"));
         if (!skipped.isEmpty())
-            text += QStringLiteral("; skipped: ") + skipped.join(QStringLiteral(", "));
+            text += tr("; skipped: ") + skipped.join(QStringLiteral(", "));
         if (stopped)
-            text += QStringLiteral("; stopped");
+            text += tr("; stopped");
     }
     m_progressLabel->setText(text);
 }
@@ -411,23 +420,21 @@ void FindInFilesPanel::replace() {
         const FileResult &file = m_results->file(row);
         if (std::none_of(file.matches.begin(), file.matches.end(),
                          [](const FileMatch &match) { return match.ticked; })) {
-            m_results->setOutcome(row, QStringLiteral("left alone"), false);
+            m_results->setOutcome(row, tr("left alone"), false);
             continue;
         }
         frmEditor *window = windowOf(file.path);
         if (!window) {
             // Handed over as it stands: its ticks no longer change anything.
             closed << file;
-            m_results->setOutcome(row, QStringLiteral("being written"), false);
+            m_results->setOutcome(row, tr("being written"), false);
             m_pending << file.path;
             continue;
         }
         const EditorReplacement done = replaceInEditor(*window->txtEditor(), matcher, file, with);
-        QString outcome =
-            QStringLiteral("replaced %1 in the open page, not saved").arg(done.replaced);
+        QString outcome = tr("replaced %1 in the open page, not saved").arg(done.replaced);
         if (done.missing > 0)
-            outcome += QStringLiteral("; %1 no longer found there (the page was edited)")
-                           .arg(done.missing);
+            outcome += tr("; %1 no longer found there (the page was edited)").arg(done.missing);
         m_results->setOutcome(row, outcome, done.missing > 0);
         if (done.replaced > 0)
             ++m_tally.files;
@@ -446,21 +453,21 @@ void FindInFilesPanel::fileReplaced(const FileReplaceOutcome &outcome) {
     bool failed = true;
     switch (outcome.status) {
     case Status::Replaced:
-        text = QStringLiteral("replaced %1, written").arg(outcome.replaced);
+        text = tr("replaced %1, written").arg(outcome.replaced);
         failed = false;
         ++m_tally.files;
         m_tally.matches += outcome.replaced;
         break;
     case Status::NothingTicked:
-        text = QStringLiteral("left alone");
+        text = tr("left alone");
         failed = false;
         break;
     case Status::ChangedOnDisk:
-        text = QStringLiteral("not written: ") + outcome.reason;
+        text = tr("not written: ") + outcome.reason;
         ++m_tally.changedOnDisk;
         break;
     case Status::Failed:
-        text = QStringLiteral("not written: ") + outcome.reason;
+        text = tr("not written: ") + outcome.reason;
         ++m_tally.failed;
         break;
     }
@@ -471,22 +478,28 @@ void FindInFilesPanel::fileReplaced(const FileReplaceOutcome &outcome) {
 
 void FindInFilesPanel::closedPagesReplaced(bool stopped) {
     for (const QString &path : std::as_const(m_pending))
-        m_results->setOutcome(m_results->rowOf(path), QStringLiteral("not written: stopped"),
-                              false);
+        m_results->setOutcome(m_results->rowOf(path), tr("not written: stopped"), false);
     m_pending.clear();
-    QString text = QStringLiteral("Replaced %1 in %2")
-                       .arg(counted(m_tally.matches, "match", "matches"),
-                            counted(m_tally.files, "file", "files"));
+    QString text = tr("Replaced %1 in %2")
+                       .arg(counted(m_tally.matches, QT_TRANSLATE_NOOP("FindInFilesPanel", "match"),
+                                    QT_TRANSLATE_NOOP("FindInFilesPanel", "matches")),
+                            counted(m_tally.files, QT_TRANSLATE_NOOP("FindInFilesPanel", "file"),
+                                    QT_TRANSLATE_NOOP("FindInFilesPanel", "files")));
     if (m_tally.changedOnDisk > 0)
-        text += QStringLiteral("; %1 since the search, not written")
-                    .arg(counted(m_tally.changedOnDisk, "file changed", "files changed"));
+        text += tr("; %1 since the search, not written")
+                    .arg(counted(m_tally.changedOnDisk,
+                                 QT_TRANSLATE_NOOP("FindInFilesPanel", "file changed"),
+                                 QT_TRANSLATE_NOOP("FindInFilesPanel", "files changed")));
     if (m_tally.failed > 0)
-        text += QStringLiteral("; %1 not written").arg(counted(m_tally.failed, "file", "files"));
+        text += tr("; %1 not written")
+                    .arg(counted(m_tally.failed, QT_TRANSLATE_NOOP("FindInFilesPanel", "file"),
+                                 QT_TRANSLATE_NOOP("FindInFilesPanel", "files")));
     if (m_tally.missing > 0)
-        text += QStringLiteral("; %1 no longer found in open pages")
-                    .arg(counted(m_tally.missing, "match", "matches"));
+        text += tr("; %1 no longer found in open pages")
+                    .arg(counted(m_tally.missing, QT_TRANSLATE_NOOP("FindInFilesPanel", "match"),
+                                 QT_TRANSLATE_NOOP("FindInFilesPanel", "matches")));
     if (stopped)
-        text += QStringLiteral("; stopped");
+        text += tr("; stopped");
     m_progressLabel->setText(text);
     updateButtons();
     emit replaceFinished();

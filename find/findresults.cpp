@@ -198,8 +198,7 @@ QVariant FindResults::matchData(const Entry &entry, const FileMatch &match, int 
     case PartsRole:
         return partsOf(match);
     case Qt::ToolTipRole:
-        return m_with ? QStringLiteral("Line %1 now: %2").arg(match.line).arg(match.text)
-                      : QVariant();
+        return m_with ? tr("Line %1 now: %2").arg(match.line).arg(match.text) : QVariant();
     case Qt::CheckStateRole:
         if (m_with && entry.outcome.isEmpty())
             return match.ticked ? Qt::Checked : Qt::Unchecked;

@@ -76,7 +76,8 @@ QString readyChromium() {
             return QString();
         }
         if (!userNamespacesWork())
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "PreviewEngine",
                 "Its browser engine needs a sandbox that this system refuses (no user "
                 "namespaces for ordinary users). Start Tollivane with "
                 "QTWEBENGINE_DISABLE_SANDBOX=1 to preview pages without the sandbox.");
@@ -105,7 +106,8 @@ WebPreviewFactory *loadWebPreview(QString *why) {
         }
     }
     if (file.isEmpty()) {
-        *why = QStringLiteral("Its drawing part (%1) is not installed; looked in %2.")
+        *why = QCoreApplication::translate("PreviewEngine",
+                                           "Its drawing part (%1) is not installed; looked in %2.")
                    .arg(QLatin1String(PluginFile), webPreviewFolders().join(QStringLiteral(", ")));
         return nullptr;
     }
@@ -113,7 +115,8 @@ WebPreviewFactory *loadWebPreview(QString *why) {
     QPluginLoader loader(file);
     auto *factory = qobject_cast<WebPreviewFactory *>(loader.instance());
     if (!factory) {
-        *why = QStringLiteral("Its drawing part %1 could not be loaded: %2")
+        *why = QCoreApplication::translate("PreviewEngine",
+                                           "Its drawing part %1 could not be loaded: %2")
                    .arg(file, loader.errorString());
         return nullptr;
     }

@@ -78,7 +78,7 @@ public:
 
 PreviewPanel::PreviewPanel(AppContext &context, Workspace &workspace, QWidget *parent,
                            EngineLoader loader)
-    : QDockWidget(QStringLiteral("Preview"), parent), m_context(context), m_workspace(workspace),
+    : QDockWidget(tr("Preview"), parent), m_context(context), m_workspace(workspace),
       m_loader(loader ? std::move(loader) : EngineLoader(loadWebPreview)),
       m_stack(new PreviewStack), m_message(new QLabel) {
     setObjectName(QStringLiteral("previewPanel"));
@@ -147,15 +147,15 @@ void PreviewPanel::start() {
                 if (m_ending)
                     return;
                 m_loading = m_loadAgain = false;
-                showMessage(QStringLiteral("The preview's drawing process stopped: %1. It "
-                                           "starts again at the next change.")
+                showMessage(tr("The preview's drawing process stopped: %1. It "
+                               "starts again at the next change.")
                                 .arg(reason));
                 m_stale = true;
             };
             m_view = factory->create(host, m_stack);
             m_stack->addWidget(m_view->widget());
         } else {
-            showMessage(QStringLiteral("The preview cannot show pages. ") + why);
+            showMessage(tr("The preview cannot show pages. ") + why);
             qCWarning(lcPreview).noquote() << "no preview:" << why;
         }
     }
@@ -186,7 +186,7 @@ void PreviewPanel::follow(frmEditor *window) {
         m_snapshot.reset();
         m_pagePath.clear();
         if (m_view || !m_started)
-            showMessage(QStringLiteral("No page is open."));
+            showMessage(tr("No page is open."));
         return;
     }
     PageEditor *editor = window->txtEditor();

@@ -10,9 +10,8 @@
 #include <QSpinBox>
 
 CheckingPage::CheckingPage(Options &options)
-    : m_options(options),
-      m_checkWhileTypingCheck(new QCheckBox(QStringLiteral("Check pages while &typing"))),
-      m_leaveWarningsOutCheck(new QCheckBox(QStringLiteral("&Leave warnings out"))),
+    : m_options(options), m_checkWhileTypingCheck(new QCheckBox(tr("Check pages while &typing"))),
+      m_leaveWarningsOutCheck(new QCheckBox(tr("&Leave warnings out"))),
       m_largestPageSpin(new QSpinBox) {
     setObjectName(QStringLiteral("checkingPage"));
     m_checkWhileTypingCheck->setObjectName(QStringLiteral("checkWhileTypingCheck"));
@@ -25,13 +24,13 @@ CheckingPage::CheckingPage(Options &options)
     m_largestPageSpin->setSuffix(QStringLiteral(" MB"));
     m_largestPageSpin->setValue(now.largestPageMb);
 
-    auto *label = new QLabel(QStringLiteral("Check pages up to &size:"));
+    auto *label = new QLabel(tr("Check pages up to &size:"));
     label->setBuddy(m_largestPageSpin);
     auto *limit = new QHBoxLayout;
     limit->addWidget(label);
     limit->addWidget(m_largestPageSpin);
     limit->addStretch();
-    auto *note = new QLabel(QStringLiteral("Larger pages are checked by Tools > Check Page."));
+    auto *note = new QLabel(tr("Larger pages are checked by Tools > Check Page."));
     note->setWordWrap(true);
     auto *column = new QVBoxLayout(this);
     column->addWidget(m_checkWhileTypingCheck);

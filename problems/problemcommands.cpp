@@ -16,7 +16,7 @@
 
 namespace {
 QString count(int n, const char *one, const char *many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    return QStringLiteral("%1 %2").arg(n).arg(ProblemCommands::tr(n == 1 ? one : many));
 }
 } // namespace
 
@@ -76,11 +76,10 @@ void ProblemCommands::showSummary() {
         m_status.setProblemSummary({}, {});
         break;
     case DocumentCheck::Status::TooLarge:
-        m_status.setProblemSummary(
-            QStringLiteral("Not checked"),
-            QStringLiteral("Pages over %1 MB are checked only by Tools > Check Page (a "
-                           "preference)")
-                .arg(m_options.largestPageMb));
+        m_status.setProblemSummary(tr("Not checked"),
+                                   tr("Pages over %1 MB are checked only by Tools > Check Page (a "
+                                      "preference)")
+                                       .arg(m_options.largestPageMb));
         break;
     case DocumentCheck::Status::Checked: {
         const int errors = m_active->errors();
@@ -88,12 +87,17 @@ void ProblemCommands::showSummary() {
         QString text;
         if (m_options.warnings)
             text = errors + warnings == 0
-                       ? QStringLiteral("No problems")
-                       : count(errors, "error", "errors") + QStringLiteral(", ") +
-                             count(warnings, "warning", "warnings");
+                       ? tr("No problems")
+                       : count(errors, QT_TRANSLATE_NOOP("ProblemCommands", "error"),
+                               QT_TRANSLATE_NOOP("ProblemCommands", "errors")) +
+                             QStringLiteral(", ") +
+                             count(warnings, QT_TRANSLATE_NOOP("ProblemCommands", "warning"),
+                                   QT_TRANSLATE_NOOP("ProblemCommands", "warnings"));
         else
-            text = errors == 0 ? QStringLiteral("No errors") : count(errors, "error", "errors");
-        m_status.setProblemSummary(text, QStringLiteral("Show the problems (F8: the next one)"));
+            text = errors == 0 ? tr("No errors")
+                               : count(errors, QT_TRANSLATE_NOOP("ProblemCommands", "error"),
+                                       QT_TRANSLATE_NOOP("ProblemCommands", "errors"));
+        m_status.setProblemSummary(text, tr("Show the problems (F8: the next one)"));
         break;
     }
     }

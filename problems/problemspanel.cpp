@@ -66,7 +66,7 @@ QVariant ProblemModel::data(const QModelIndex &index, int role) const {
     switch (index.column()) {
     case SeverityColumn:
         if (role == Qt::DisplayRole)
-            return error ? QStringLiteral("Error") : QStringLiteral("Warning");
+            return error ? tr("Error") : tr("Warning");
         if (role == Qt::DecorationRole)
             return QApplication::style()->standardIcon(error ? QStyle::SP_MessageBoxCritical
                                                              : QStyle::SP_MessageBoxWarning);
@@ -95,11 +95,11 @@ QVariant ProblemModel::headerData(int section, Qt::Orientation orientation, int 
         return {};
     switch (section) {
     case SeverityColumn:
-        return QStringLiteral("Severity");
+        return tr("Severity");
     case PlaceColumn:
-        return QStringLiteral("Line:Col");
+        return tr("Line:Col");
     case MessageColumn:
-        return QStringLiteral("Message");
+        return tr("Message");
     default:
         return {};
     }
@@ -130,7 +130,7 @@ void ProblemList::keyPressEvent(QKeyEvent *event) {
 }
 
 ProblemsPanel::ProblemsPanel(Workspace &workspace, QWidget *parent)
-    : QDockWidget(QStringLiteral("Problems"), parent), m_model(new ProblemModel(this)),
+    : QDockWidget(tr("Problems"), parent), m_model(new ProblemModel(this)),
       m_list(new ProblemList) {
     setObjectName(QStringLiteral("problemsPanel"));
     m_list->setModel(m_model);
@@ -141,7 +141,7 @@ ProblemsPanel::ProblemsPanel(Workspace &workspace, QWidget *parent)
     const QFontMetrics metrics = m_list->fontMetrics();
     const int icon = m_list->style()->pixelMetric(QStyle::PM_SmallIconSize);
     header->resizeSection(ProblemModel::SeverityColumn,
-                          icon + metrics.horizontalAdvance(QStringLiteral("Warning")) + 24);
+                          icon + metrics.horizontalAdvance(tr("Warning")) + 24);
     header->resizeSection(ProblemModel::PlaceColumn,
                           metrics.horizontalAdvance(QStringLiteral("Line:Col 999999")) + 12);
     setWidget(m_list);

@@ -6,6 +6,7 @@
 #include "core/shell/procedure.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QToolBar>
 
@@ -20,7 +21,7 @@ QList<QKeySequence> keysOf(const char *text) {
 Commands::Commands(Services &services, QWidget *window) : QObject(window), m_services(services) {
     setObjectName(QStringLiteral("commands"));
     for (const MenuRow &row : menuTable()) {
-        auto *menu = new QMenu(QLatin1String(row.caption), window);
+        auto *menu = new QMenu(QCoreApplication::translate("Commands", row.caption), window);
         menu->setObjectName(QLatin1String(row.name));
         menu->menuAction()->setObjectName(QLatin1String(row.name));
         m_menuByName.insert(menu->objectName(), menu);
@@ -49,16 +50,17 @@ Commands::Commands(Services &services, QWidget *window) : QObject(window), m_ser
         lastMenu = row.menu;
         entry->setProperty("Key", QLatin1String(row.button));
         entry->setProperty("Tag", QLatin1String(row.picture));
-        entry->setToolTip(QLatin1String(row.tooltip));
+        entry->setToolTip(QCoreApplication::translate("Commands", row.tooltip));
         entry->setIconVisibleInMenu(false); // the menus show no pictures
         tooMain->addAction(entry);
     }
 }
 
 QAction *Commands::addEntry(QMenu *menu, const CommandRow &row) {
-    QAction *entry = row.separator()         ? menu->addSeparator()
-                     : (row.flags & Submenu) ? menu->addMenu(this->menu(row.name))
-                                             : menu->addAction(QLatin1String(row.caption));
+    QAction *entry = row.separator() ? menu->addSeparator()
+                     : (row.flags & Submenu)
+                         ? menu->addMenu(this->menu(row.name))
+                         : menu->addAction(QCoreApplication::translate("Commands", row.caption));
     entry->setObjectName(QLatin1String(row.name));
     entry->setShortcuts(keysOf(row.keys));
     entry->setCheckable(row.flags & Checkable);

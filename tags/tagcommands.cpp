@@ -35,7 +35,7 @@ TagCommands::TagCommands(AppContext &context, Workspace &workspace, Commands &co
     }
     m_tooTool[5]->setOrientation(Qt::Vertical);
     m_cboTag->setObjectName(QStringLiteral("cboTag"));
-    m_cboTag->setToolTip(QStringLiteral("Tags"));
+    m_cboTag->setToolTip(tr("Tags"));
     connect(m_cboTag, &QComboBox::activated, this, &TagCommands::cboTag_Click);
     for (int i = 0; i < TagMenuSize; ++i)
         connect(tagMenuItem(i), &QAction::triggered, this, [this, i] { mnuTATag_Click(i); });
@@ -48,16 +48,21 @@ QAction *TagCommands::tagMenuItem(int i) const {
 
 void TagCommands::CreateTagMenu() {
     runProcedure(m_context.services, QStringLiteral("CreateTagMenu"), [&](Procedure &p) {
-        const char *items[][2] = {
-            {"Links", "href"},          {"Images", "image"}, {"-", ""},
-            {"Paragraph", "paragraph"}, {"Break", "break"},  {"-", ""},
-            {"Center", "center"},       {"Bold", "bold"},    {"Italics", "italics"}};
+        const char *items[][2] = {{QT_TRANSLATE_NOOP("TagCommands", "Links"), "href"},
+                                  {QT_TRANSLATE_NOOP("TagCommands", "Images"), "image"},
+                                  {"-", ""},
+                                  {QT_TRANSLATE_NOOP("TagCommands", "Paragraph"), "paragraph"},
+                                  {QT_TRANSLATE_NOOP("TagCommands", "Break"), "break"},
+                                  {"-", ""},
+                                  {QT_TRANSLATE_NOOP("TagCommands", "Center"), "center"},
+                                  {QT_TRANSLATE_NOOP("TagCommands", "Bold"), "bold"},
+                                  {QT_TRANSLATE_NOOP("TagCommands", "Italics"), "italics"}};
         for (int i = 0; i < TagMenuSize; ++i) {
             p.step([&] {
                 QAction *item = tagMenuItem(i);
                 const bool separator = items[i][0][0] == '-';
                 // A separator keeps no text: some styles would draw it as a heading.
-                item->setText(separator ? QString() : QLatin1String(items[i][0]));
+                item->setText(separator ? QString() : tr(items[i][0]));
                 item->setSeparator(separator);
                 item->setData(QLatin1String(items[i][1]));
             });

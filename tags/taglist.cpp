@@ -66,7 +66,7 @@ frmTagList::frmTagList(AppContext &context, const QComboBox *cboTag, QWidget *ma
       m_list(new SimpleCombo) {
     setObjectName(QStringLiteral("frmTagList"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Tags"));
+    setWindowTitle(tr("Tags"));
     m_list->setObjectName(QStringLiteral("cboTagList"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 
 #include "core/documents/pathhelpers.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 DropKind dropKindOf(const QString &file) {
@@ -54,11 +55,13 @@ QString pathInFolder(const QString &folder, const QString &name) {
 }
 
 QList<FileMask> fileMasks() {
-    return {{QStringLiteral("All Files: (*.*)"), 0},
-            {QStringLiteral("HTML Files: (*.htm;  *.html)"), 1},
-            {QStringLiteral("Images: (") + picturePatterns(QStringLiteral("; ")) + u')', 2},
-            {QStringLiteral("Sounds: (*.wav; *.mid; *.au)"), 3},
-            {QStringLiteral("Video: (*.avi; *.mov; *.mpg)"), 4}};
+    return {{QCoreApplication::translate("FileMasks", "All Files: (*.*)"), 0},
+            {QCoreApplication::translate("FileMasks", "HTML Files: (*.htm;  *.html)"), 1},
+            {QCoreApplication::translate("FileMasks", "Images: (%1)")
+                 .arg(picturePatterns(QStringLiteral("; "))),
+             2},
+            {QCoreApplication::translate("FileMasks", "Sounds: (*.wav; *.mid; *.au)"), 3},
+            {QCoreApplication::translate("FileMasks", "Video: (*.avi; *.mov; *.mpg)"), 4}};
 }
 
 std::optional<QString> maskPattern(int itemData) {

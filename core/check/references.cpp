@@ -3,6 +3,7 @@
 
 #include "core/view/htmllexer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -297,9 +298,9 @@ QList<PageProblem> brokenReferences(const PageScan &scan, const QString &folder,
         if (found == there.end())
             found = there.insert(named.path, QFileInfo::exists(named.path));
         if (!*found)
-            problems.append({reference.line, reference.column, reference.length,
-                             PageProblem::Severity::Error,
-                             QStringLiteral("file not found: ") + named.shown});
+            problems.append(
+                {reference.line, reference.column, reference.length, PageProblem::Severity::Error,
+                 QCoreApplication::translate("PageCheck", "file not found: ") + named.shown});
     }
     return problems;
 }

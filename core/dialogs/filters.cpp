@@ -3,25 +3,29 @@
 
 #include "core/browser/droprules.h"
 
+#include <QCoreApplication>
+
 QString imageFilter() {
     const QString pictures = picturePatterns(QStringLiteral(";"));
-    return QStringLiteral("Image Files (") + pictures + QStringLiteral(")|") + pictures +
-           QStringLiteral("|All Files (*.*)|*.*");
+    return QCoreApplication::translate("FileFilters", "Image Files (%1)").arg(pictures) +
+           QLatin1Char('|') + pictures + QLatin1Char('|') +
+           QCoreApplication::translate("FileFilters", "All Files (*.*)|*.*");
 }
 
 QString browserFilter() {
-    return QStringLiteral("Application (*.exe)|*");
+    return QCoreApplication::translate("FileFilters", "Application (*.exe)|*");
 }
 
 QString backgroundFilter(const QStringList &readableSuffixes) {
-    QString filter = QStringLiteral("Bitmap (*.bmp)|*.bmp");
+    QString filter = QCoreApplication::translate("FileFilters", "Bitmap (*.bmp)|*.bmp");
     QStringList globs;
     for (const QString &suffix : readableSuffixes)
         globs << QStringLiteral("*.") + suffix.toLower();
     globs.removeDuplicates();
     if (!globs.isEmpty()) {
         const QString patterns = globs.join(QLatin1Char(';'));
-        filter += QStringLiteral("|Pictures (") + patterns + QStringLiteral(")|") + patterns;
+        filter += QCoreApplication::translate("FileFilters", "|Pictures (") + patterns +
+                  QStringLiteral(")|") + patterns;
     }
     return filter;
 }

@@ -3,10 +3,13 @@
 
 #include "core/shell/failure.h"
 
+#include <QCoreApplication>
+
 int DocumentTable::giFindFreeIndex() {
     const int number = size();
     if (number > MaxNumber)
-        throw Failure::make(Err::Overflow, QStringLiteral("more than 32767 documents in one run"));
+        throw Failure::make(Err::Overflow, QCoreApplication::translate(
+                                               "Failure", "more than 32767 documents in one run"));
     m_slots.emplace_back(nullptr);
     return number;
 }

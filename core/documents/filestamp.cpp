@@ -3,6 +3,7 @@
 
 #include "core/documents/pagefile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -82,13 +83,14 @@ QString FileStamp::howItDiffersFrom(const FileStamp &other, const QString &path)
         return {};
     QStringList how;
     if (!leadsTo.isEmpty() && !other.leadsTo.isEmpty() && leadsTo != other.leadsTo)
-        how << (QFileInfo(path).isSymLink() ? QStringLiteral("it is a symbolic link to '%1'")
-                                            : QStringLiteral("it leads to '%1'"))
+        how << (QFileInfo(path).isSymLink()
+                    ? QCoreApplication::translate("FileStamp", "it is a symbolic link to '%1'")
+                    : QCoreApplication::translate("FileStamp", "it leads to '%1'"))
                    .arg(leadsTo);
     if (device != other.device)
-        how << QStringLiteral("it is on another device");
+        how << QCoreApplication::translate("FileStamp", "it is on another device");
     if (owner != other.owner && !leadsTo.isEmpty() && !other.leadsTo.isEmpty())
-        how << QStringLiteral("it belongs to %1, no longer to %2")
+        how << QCoreApplication::translate("FileStamp", "it belongs to %1, no longer to %2")
                    .arg(userName(owner), userName(other.owner));
     return how.join(QStringLiteral("; "));
 }

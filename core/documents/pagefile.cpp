@@ -3,6 +3,7 @@
 
 #include "core/shell/failure.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
@@ -72,10 +73,11 @@ void PageFileReader::open(const QString &path) {
     if (!info.exists())
         throw Failure::make(Err::FileNotFound, path);
     if (info.isDir())
-        throw fileFailure(path, QStringLiteral("a folder, not a file"), EISDIR);
+        throw fileFailure(path, QCoreApplication::translate("Failure", "a folder, not a file"),
+                          EISDIR);
     // A pipe or a device might never end, or block the program while it waits.
     if (!info.isFile())
-        throw fileFailure(path, QStringLiteral("not a regular file"), 0);
+        throw fileFailure(path, QCoreApplication::translate("Failure", "not a regular file"), 0);
 
     if (m_file.isOpen())
         m_file.close();
@@ -160,7 +162,9 @@ void PageFileReader::finish() {
     if (m_check.size() != m_size || !(m_check.format() == m_format) ||
         m_checkDigest.value() != m_digest ||
         !FileStamp::ofOpen(m_file.handle()).sameRecord(m_state))
-        throw fileFailure(m_path, QStringLiteral("the file changed while it was read"), 0);
+        throw fileFailure(
+            m_path, QCoreApplication::translate("Failure", "the file changed while it was read"),
+            0);
     m_file.close();
 }
 
@@ -312,11 +316,12 @@ void writePageFile(const QString &path, const PageFormat &format, const LineSour
                    LastLineBreak last, const InPlaceWrite &inPlace) {
     const QFileInfo info(path);
     if (info.isDir())
-        throw fileFailure(path, QStringLiteral("a folder, not a file"), EISDIR);
+        throw fileFailure(path, QCoreApplication::translate("Failure", "a folder, not a file"),
+                          EISDIR);
     // QSaveFile would put a plain file in place of a device or a pipe (it renames its
     // temporary file over the name); a page is never written there.
     if (info.exists() && !info.isFile())
-        throw fileFailure(path, QStringLiteral("not a regular file"), 0);
+        throw fileFailure(path, QCoreApplication::translate("Failure", "not a regular file"), 0);
     struct stat st {};
     const bool exists = ::stat(QFile::encodeName(path).constData(), &st) == 0;
     const auto writeWhereItIs = [&] {

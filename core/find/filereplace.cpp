@@ -10,10 +10,6 @@
 #include <map>
 
 namespace {
-QString tr(const char *text) {
-    return QCoreApplication::translate("FileReplace", text);
-}
-
 LineMatch lineMatchOf(const FileMatch &match) {
     LineMatch m;
     m.start = match.column;
@@ -123,15 +119,20 @@ FileReplaceOutcome replaceInFile(const TextMatcher &matcher, const FileResult &r
     if (ticked.empty())
         return outcome(path, Status::NothingTicked);
     if (!result.stamp.digest)
-        return outcome(path, Status::Failed, tr("the file was not read by a search"));
+        return outcome(
+            path, Status::Failed,
+            QCoreApplication::translate("FileReplace", "the file was not read by a search"));
     if (!matcher.isValid())
-        return outcome(path, Status::Failed, tr("nothing to find"));
+        return outcome(path, Status::Failed,
+                       QCoreApplication::translate("FileReplace", "nothing to find"));
 
     try {
         PageFileReader reader;
         const FileStamp now = openStamped(reader, path);
         if (now.digest != result.stamp.digest || !(reader.format() == result.format))
-            return outcome(path, Status::ChangedOnDisk, tr("changed since it was searched"));
+            return outcome(
+                path, Status::ChangedOnDisk,
+                QCoreApplication::translate("FileReplace", "changed since it was searched"));
         QString text;
         for (QString piece; reader.next(piece);)
             text += piece;
@@ -141,7 +142,9 @@ FileReplaceOutcome replaceInFile(const TextMatcher &matcher, const FileResult &r
         std::map<int, QString> replaced; // by line index
         for (auto &[number, spans] : ticked) {
             if (number < 1 || number > lines.size())
-                return outcome(path, Status::Failed, tr("line %1 is not there").arg(number));
+                return outcome(
+                    path, Status::Failed,
+                    QCoreApplication::translate("FileReplace", "line %1 is not there").arg(number));
             const QStringView line = lines[number - 1].text;
             std::sort(spans.begin(), spans.end());
             const QList<LineMatch> all = matcher.all(line);
@@ -152,7 +155,9 @@ FileReplaceOutcome replaceInFile(const TextMatcher &matcher, const FileResult &r
                 });
                 if (found == all.end())
                     return outcome(path, Status::Failed,
-                                   tr("line %1 does not hold what was found").arg(number));
+                                   QCoreApplication::translate(
+                                       "FileReplace", "line %1 does not hold what was found")
+                                       .arg(number));
                 chosen << *found;
             }
             replaced[number - 1] = replaceInLine(matcher, line, chosen, with);
@@ -183,13 +188,16 @@ FileReplaceOutcome replaceInFile(const TextMatcher &matcher, const FileResult &r
         // The last look before writing: a program that wrote to the file while it was read
         // here has changed its record.
         if (!FileStamp::of(path).sameRecord(now))
-            return outcome(path, Status::ChangedOnDisk, tr("changed while it was replaced in"));
+            return outcome(
+                path, Status::ChangedOnDisk,
+                QCoreApplication::translate("FileReplace", "changed while it was replaced in"));
         // Through a link to the file it names, which stays a link.
         const QString target = QFileInfo(path).canonicalFilePath();
         writePageFile(target.isEmpty() ? path : target, result.format, source, LastLineBreak::Left);
     } catch (const Failure &failure) {
         if (!FileStamp::of(path).exists)
-            return outcome(path, Status::ChangedOnDisk, tr("no longer there"));
+            return outcome(path, Status::ChangedOnDisk,
+                           QCoreApplication::translate("FileReplace", "no longer there"));
         return outcome(path, Status::Failed, failure.description);
     }
     FileReplaceOutcome done = outcome(path, Status::Replaced);

@@ -5,6 +5,7 @@
 #include "core/find/fastsearch.h"
 #include "core/shell/failure.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -221,7 +222,7 @@ FileScanner::Scan FileScanner::scan(const QString &path, const std::atomic<bool>
     const FileStamp record = FileStamp::ofOpen(fd);
     if (!record.exists) {
         ::close(fd);
-        return unreadable(QStringLiteral("not a regular file"));
+        return unreadable(QCoreApplication::translate("Failure", "not a regular file"));
     }
     if (m_sizeLimit > 0 && record.size > m_sizeLimit) {
         ::close(fd);

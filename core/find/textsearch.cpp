@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/find/textsearch.h"
 
+#include <QCoreApplication>
+
 namespace {
 bool isWordCharacter(QChar c) {
     return c.isLetterOrNumber() || c.isMark() || c == u'_';
@@ -26,7 +28,7 @@ bool TextMatcher::isValid() const {
 QString TextMatcher::errorString() const {
     if (!m_options.regularExpression || m_expression.isValid())
         return {};
-    return QStringLiteral("%1 (at character %2)")
+    return QCoreApplication::translate("TextSearch", "%1 (at character %2)")
         .arg(m_expression.errorString())
         .arg(m_expression.patternErrorOffset() + 1);
 }

@@ -168,7 +168,8 @@ bool RecoveryStore::takePlace() {
         return false;
     auto lock = lockFor(runFolder());
     if (!lock->tryLock(0)) {
-        m_error = systemError(m_folder, QStringLiteral("cannot hold a place there"));
+        m_error = systemError(
+            m_folder, QCoreApplication::translate("RecoveryStore", "cannot hold a place there"));
         return false;
     }
     m_error = privateFolder(runFolder());

@@ -3,6 +3,8 @@
 
 #include "core/shell/version.h"
 
+#include <QCoreApplication>
+
 CommandLine parseCommandLine(const QStringList &arguments) {
     CommandLine line;
     bool optionsEnded = false;
@@ -23,12 +25,14 @@ CommandLine parseCommandLine(const QStringList &arguments) {
             // Elsewhere "-" reads standard input, which a page here cannot come from: opening
             // a file of that name instead would only surprise.
             line.action = CommandLine::WrongUse;
-            line.mistake = QStringLiteral("cannot read a page from standard input "
-                                          "(\"./-\" names a file called -)");
+            line.mistake =
+                QCoreApplication::translate("CommandLine", "cannot read a page from standard input "
+                                                           "(\"./-\" names a file called -)");
             return line;
         } else {
             line.action = CommandLine::WrongUse;
-            line.mistake = QStringLiteral("unknown option %1").arg(argument);
+            line.mistake =
+                QCoreApplication::translate("CommandLine", "unknown option %1").arg(argument);
             return line;
         }
     }
@@ -36,13 +40,15 @@ CommandLine parseCommandLine(const QStringList &arguments) {
 }
 
 QString usageText() {
-    return QStringLiteral("Usage: tollivane [--help | --version] [--] [FILE...]\n"
-                          "       tollivane --check [--] FILE...\n");
+    return QCoreApplication::translate("CommandLine",
+                                       "Usage: tollivane [--help | --version] [--] [FILE...]\n"
+                                       "       tollivane --check [--] FILE...\n");
 }
 
 QString helpText() {
     return usageText() +
-           QStringLiteral(
+           QCoreApplication::translate(
+               "CommandLine",
                "An editor for hand-written HTML pages. Each FILE opens in a document window.\n"
                "\n"
                "  --help     show this help and exit\n"
@@ -62,5 +68,5 @@ QString versionText() {
 
 QString wrongUseText(const CommandLine &line) {
     return QStringLiteral("tollivane: %1\n").arg(line.mistake) + usageText() +
-           QStringLiteral("Try \"tollivane --help\" for more.\n");
+           QCoreApplication::translate("CommandLine", "Try \"tollivane --help\" for more.\n");
 }

@@ -3,6 +3,8 @@
 
 #include "core/shell/services.h"
 
+#include <QCoreApplication>
+
 namespace {
 const QChar CR = QLatin1Char('\r');
 
@@ -21,17 +23,24 @@ QString cutField(const QString &field, qsizetype limit) {
     qsizetype at = limit;
     if (at > 0 && field[at - 1].isHighSurrogate())
         --at; // never between the halves of a pair
-    return field.left(at) + QStringLiteral("... (%L1 characters in all)").arg(field.size());
+    return field.left(at) +
+           QCoreApplication::translate("ErrorReport", "... (%L1 characters in all)")
+               .arg(field.size());
 }
 
 QString errorIntroduction() {
     return lines({
-        QStringLiteral("Oops... you should not have done that. (*grin*). "),
-        QStringLiteral("You have found a bug (What we in the programming field like to "),
-        QStringLiteral(
+        QCoreApplication::translate("ErrorReport",
+                                    "Oops... you should not have done that. (*grin*). "),
+        QCoreApplication::translate(
+            "ErrorReport", "You have found a bug (What we in the programming field like to "),
+        QCoreApplication::translate(
+            "ErrorReport",
             "call 'features'.)  Please paste (ctl + v) the information that was just put "),
-        QStringLiteral("on your clipboard and e-mail that puppy to us."),
-        QStringLiteral("Thank you for helping us make Tollivane better. -- The Tollivane team"),
+        QCoreApplication::translate("ErrorReport",
+                                    "on your clipboard and e-mail that puppy to us."),
+        QCoreApplication::translate(
+            "ErrorReport", "Thank you for helping us make Tollivane better. -- The Tollivane team"),
         QString(),
         QStringLiteral("       bugs@tollivane.example.com"),
         QString(),
@@ -42,13 +51,14 @@ QString errorInformation(const QString &procedure, int number, const QString &de
                          const QString &lastSystemError, const QStringList &variables,
                          qsizetype fieldLimit) {
     QStringList list{
-        QStringLiteral("Error Information::::"),
-        QStringLiteral("   Procedure:   ") + procedure,
-        QStringLiteral("   Number:   ") + QString::number(number),
-        QStringLiteral("   Description:   ") + cutField(description, fieldLimit),
-        QStringLiteral("   Last DLL Error:   ") + lastSystemError,
+        QCoreApplication::translate("ErrorReport", "Error Information::::"),
+        QCoreApplication::translate("ErrorReport", "   Procedure:   ") + procedure,
+        QCoreApplication::translate("ErrorReport", "   Number:   ") + QString::number(number),
+        QCoreApplication::translate("ErrorReport", "   Description:   ") +
+            cutField(description, fieldLimit),
+        QCoreApplication::translate("ErrorReport", "   Last DLL Error:   ") + lastSystemError,
         QString(),
-        QStringLiteral("Variables::::"),
+        QCoreApplication::translate("ErrorReport", "Variables::::"),
     };
     for (qsizetype i = 0; i + 1 < variables.size(); i += 2)
         list << QStringLiteral("   ") + cutField(variables[i], fieldLimit) +

@@ -1,34 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/shell/failure.h"
 
+#include <QCoreApplication>
+
 QString Err::description(int number) {
     switch (number) {
     case KeyNotFound:
-        return QStringLiteral("Key not found");
+        return QCoreApplication::translate("Failure", "Key not found");
     case Overflow:
-        return QStringLiteral("Overflow");
+        return QCoreApplication::translate("Failure", "Overflow");
     case SubscriptOutOfRange:
-        return QStringLiteral("Subscript out of range");
+        return QCoreApplication::translate("Failure", "Subscript out of range");
     case TypeMismatch:
-        return QStringLiteral("Type mismatch");
+        return QCoreApplication::translate("Failure", "Type mismatch");
     case BadRecord:
-        return QStringLiteral("Bad record");
+        return QCoreApplication::translate("Failure", "Bad record");
     case FileNotFound:
-        return QStringLiteral("File not found");
+        return QCoreApplication::translate("Failure", "File not found");
     case DiskFull:
-        return QStringLiteral("Disk full");
+        return QCoreApplication::translate("Failure", "Disk full");
     case DeviceUnavailable:
-        return QStringLiteral("Device unavailable");
+        return QCoreApplication::translate("Failure", "Device unavailable");
     case PathFileAccess:
-        return QStringLiteral("Path/File access error");
+        return QCoreApplication::translate("Failure", "Path/File access error");
     case NoObject:
-        return QStringLiteral("Object variable or With block variable not set");
+        return QCoreApplication::translate("Failure",
+                                           "Object variable or With block variable not set");
     case DuplicateKey:
-        return QStringLiteral("This key is already associated with an element of this collection");
+        return QCoreApplication::translate(
+            "Failure", "This key is already associated with an element of this collection");
     case Cancel:
-        return QStringLiteral("Cancel was selected.");
+        return QCoreApplication::translate("Failure", "Cancel was selected.");
     }
-    return QStringLiteral("Application-defined or object-defined error");
+    return QCoreApplication::translate("Failure", "Application-defined or object-defined error");
 }
 
 Failure Failure::make(int number, const QString &detail) {

@@ -14,16 +14,16 @@
 namespace {
 QString kindOf(mode_t mode) {
     if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe");
+        return QCoreApplication::translate("SettingsFile", "a named pipe");
     if (S_ISCHR(mode))
-        return QStringLiteral("a character device");
+        return QCoreApplication::translate("SettingsFile", "a character device");
     if (S_ISBLK(mode))
-        return QStringLiteral("a block device");
+        return QCoreApplication::translate("SettingsFile", "a block device");
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return QCoreApplication::translate("SettingsFile", "a folder");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("no regular file");
+        return QCoreApplication::translate("SettingsFile", "a socket");
+    return QCoreApplication::translate("SettingsFile", "no regular file");
 }
 
 void setStorePath(const QString &folder) {
@@ -55,16 +55,17 @@ QString SettingsFile::problem(const QString &path) {
     if (S_ISREG(info.st_mode))
         return {};
     if (!S_ISLNK(info.st_mode))
-        return path + QStringLiteral(" is ") + kindOf(info.st_mode) +
-               QStringLiteral(", not a file");
+        return QCoreApplication::translate("SettingsFile", "%1 is %2, not a file")
+            .arg(path, kindOf(info.st_mode));
     const QString target = QFileInfo(path).symLinkTarget();
     if (::stat(name.constData(), &info) != 0)
-        return path + QStringLiteral(" is a link to ") + target +
-               QStringLiteral(", which does not exist");
+        return QCoreApplication::translate("SettingsFile",
+                                           "%1 is a link to %2, which does not exist")
+            .arg(path, target);
     if (S_ISREG(info.st_mode))
         return {};
-    return path + QStringLiteral(" is a link to ") + target + QStringLiteral(", ") +
-           kindOf(info.st_mode) + QStringLiteral(", not a file");
+    return QCoreApplication::translate("SettingsFile", "%1 is a link to %2, %3, not a file")
+        .arg(path, target, kindOf(info.st_mode));
 }
 
 void SettingsFile::check() {
@@ -78,9 +79,11 @@ void SettingsFile::check() {
         const bool usable = p.step([&] {
             const QString why = problem(m_path);
             if (!why.isEmpty())
-                throw Failure::make(Err::PathFileAccess,
-                                    why + QStringLiteral(": the settings are neither read from "
-                                                         "it nor written to it in this run"));
+                throw Failure::make(
+                    Err::PathFileAccess,
+                    why + QCoreApplication::translate("SettingsFile",
+                                                      ": the settings are neither read from "
+                                                      "it nor written to it in this run"));
         });
         if (!usable)
             setAside();

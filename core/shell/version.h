@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The program's version information.
@@ -17,11 +18,12 @@ inline QString copyright() {
     return QStringLiteral("Copyright \u00A9 2026 The Tollivane team");
 }
 inline QString license() {
-    return QStringLiteral("Free software under the GNU General Public License, version 3 or "
-                          "later.");
+    return QCoreApplication::translate(
+        "Version", "Free software under the GNU General Public License, version 3 or "
+                   "later.");
 }
 // "Version: 3.0"; a minor version of 12 reads 3.12.
 inline QString label(int major = Major, int minor = Minor) {
-    return QStringLiteral("Version: %1.%2").arg(major).arg(minor);
+    return QCoreApplication::translate("Version", "Version: %1.%2").arg(major).arg(minor);
 }
 } // namespace Version

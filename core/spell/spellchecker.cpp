@@ -3,6 +3,7 @@
 
 #include "core/shell/failure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,7 +36,7 @@ QStringList readWordList(const QString &path) {
 // Appends word as a line of its own, even after a last line the user left without a break.
 void appendWord(const QString &path, const QString &word) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        fail(path, QStringLiteral("its folder cannot be made"));
+        fail(path, QCoreApplication::translate("Failure", "its folder cannot be made"));
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
         fail(path, file.errorString());

@@ -3,6 +3,7 @@
 
 #include "core/documents/pathhelpers.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 
@@ -138,8 +139,9 @@ QString chosenReference(const QString &text, const QString &pageFile) {
 }
 
 QString bareNameNotice(const QString &reference) {
-    return QStringLiteral("This page has not been saved yet, so \"%1\" is written without a "
-                          "folder: save the page first to refer to the file from the page's "
-                          "folder.")
+    return QCoreApplication::translate(
+               "FileReference", "This page has not been saved yet, so \"%1\" is written without a "
+                                "folder: save the page first to refer to the file from the page's "
+                                "folder.")
         .arg(reference);
 }

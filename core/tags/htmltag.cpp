@@ -6,6 +6,7 @@
 #include "core/shell/procedure.h"
 #include "core/tags/tagrecord.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 namespace {
@@ -18,12 +19,14 @@ void writeLine(QIODevice &out, const TagRecord &record) {
          {&record.indexKey, &record.startTag, &record.endTag, &record.value}) {
         if (!isWritableField(*field))
             throw Failure::make(Err::BadRecord,
-                                QStringLiteral("a tag file field cannot hold a double quote or a "
+                                QCoreApplication::translate(
+                                    "Failure", "a tag file field cannot hold a double quote or a "
                                                "line break: %1")
                                     .arg(*field));
     }
     if (!out.isOpen() || !out.isWritable())
-        throw Failure::make(Err::DeviceUnavailable, QStringLiteral("the tag file is not open"));
+        throw Failure::make(Err::DeviceUnavailable,
+                            QCoreApplication::translate("Failure", "the tag file is not open"));
     const QByteArray line = formatTagRecord(record).toUtf8();
     if (out.write(line) != line.size())
         throw Failure::make(Err::PathFileAccess, out.errorString());

@@ -3,6 +3,8 @@
 
 #include "core/shell/options.h"
 
+#include <QCoreApplication>
+
 namespace {
 // Characters that end a bare value or change what the tag says: blanks of every kind a
 // browser splits attributes at, quotes, '=' and the markup characters.
@@ -48,8 +50,8 @@ void setMarkupStyle(Options &options, MarkupStyle style) {
 }
 
 QList<MarkupStyleChoice> markupStyleChoices() {
-    return {{MarkupStyle::Classic, QStringLiteral("Classic")},
-            {MarkupStyle::Html5, QStringLiteral("HTML5")}};
+    return {{MarkupStyle::Classic, QCoreApplication::translate("MarkupStyle", "Classic")},
+            {MarkupStyle::Html5, QCoreApplication::translate("MarkupStyle", "HTML5")}};
 }
 
 QString markupName(MarkupStyle style, QStringView name) {

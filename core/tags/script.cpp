@@ -5,6 +5,7 @@
 #include "core/shell/procedure.h"
 #include "core/tags/tagrecord.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,14 +23,16 @@ QString readTagFile(const QString &path) {
         throw Failure::make(Err::FileNotFound, path);
     // Only a plain file: a pipe or device could block the read or never end.
     if (!info.isFile())
-        throw Failure::make(Err::PathFileAccess, path + QStringLiteral(" is not a file"));
+        throw Failure::make(Err::PathFileAccess,
+                            path + QCoreApplication::translate("Failure", " is not a file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw Failure::make(Err::PathFileAccess, path + QStringLiteral(": ") + file.errorString());
     const QByteArray bytes = file.read(MaxTagFileBytes + 1);
     if (bytes.size() > MaxTagFileBytes)
-        throw Failure::make(Err::PathFileAccess,
-                            path + QStringLiteral(" is larger than %1 bytes").arg(MaxTagFileBytes));
+        throw Failure::make(Err::PathFileAccess, path + QCoreApplication::translate(
+                                                            "Failure", " is larger than %1 bytes")
+                                                            .arg(MaxTagFileBytes));
     if (file.error() != QFileDevice::NoError)
         throw Failure::make(Err::PathFileAccess, path + QStringLiteral(": ") + file.errorString());
     return decodeTagText(bytes);
@@ -143,7 +146,8 @@ QStringList clsScript::keys() const {
 clsHtmlTag &clsScript::insert(const QString &key, std::unique_ptr<clsHtmlTag> tag) {
     // An empty key could be neither found by the tag box nor removed again.
     if (key.isEmpty())
-        throw Failure::make(Err::KeyNotFound, QStringLiteral("a tag needs a key"));
+        throw Failure::make(Err::KeyNotFound,
+                            QCoreApplication::translate("Failure", "a tag needs a key"));
     const QString lookup = lookupKey(key);
     if (m_byKey.contains(lookup))
         throw Failure::make(Err::DuplicateKey, key);
@@ -202,7 +206,8 @@ struct BadRecords {
             lines << QString::number(line);
         if (count > firstLines.size())
             lines << QStringLiteral("...");
-        return QStringLiteral("; %L1 records of %2 cannot be used in all (lines %3): Ignore "
+        return QCoreApplication::translate(
+                   "Failure", "; %L1 records of %2 cannot be used in all (lines %3): Ignore "
                               "leaves them all out and reads the others")
             .arg(count)
             .arg(file, lines.join(QStringLiteral(", ")));
@@ -280,7 +285,8 @@ void clsScript::ReadScript(Services &services, const QString &folder,
                 } else if (result.status == RecordStatus::Failed) {
                     skipped = true;
                     Failure failure = result.failure;
-                    failure.description += QStringLiteral(" (line %1)").arg(lines.lineAt(pos - 1));
+                    failure.description += QCoreApplication::translate("Failure", " (line %1)")
+                                               .arg(lines.lineAt(pos - 1));
                     report(failure);
                 }
             });

@@ -5,6 +5,7 @@
 #include "core/shell/failure.h"
 #include "core/shell/procedure.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 // Outside any namespace, as the resource initialiser must be. Calling it from the code that
@@ -43,7 +44,8 @@ int snippetCount(SnippetSet set) {
 
 QString snippetText(SnippetSet set, int n) {
     if (n < 1 || n > snippetCount(set))
-        throw Failure::make(Err::SubscriptOutOfRange, QStringLiteral("no snippet %1").arg(n));
+        throw Failure::make(Err::SubscriptOutOfRange,
+                            QCoreApplication::translate("Failure", "no snippet %1").arg(n));
     initSnippetResources();
     QFile file(resourcePath(set, n));
     if (!file.open(QIODevice::ReadOnly))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/tags/tagrecord.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <limits>
 #include <optional>
@@ -33,9 +34,11 @@ qsizetype skipBlanks(QStringView text, qsizetype pos, qsizetype end) {
 }
 
 QString fieldName(int field) {
-    static const char *const names[FieldCount] = {"key",   "start tag", "end tag",
-                                                  "value", "colour",    "version"};
-    return QString::fromLatin1(names[field]);
+    static const char *const names[FieldCount] = {
+        QT_TRANSLATE_NOOP("Failure", "key"),     QT_TRANSLATE_NOOP("Failure", "start tag"),
+        QT_TRANSLATE_NOOP("Failure", "end tag"), QT_TRANSLATE_NOOP("Failure", "value"),
+        QT_TRANSLATE_NOOP("Failure", "colour"),  QT_TRANSLATE_NOOP("Failure", "version")};
+    return QCoreApplication::translate("Failure", names[field]);
 }
 
 Failure badRecord(const QString &detail) {
@@ -66,7 +69,8 @@ std::optional<Failure> parseLine(QStringView text, qsizetype pos, qsizetype line
         pos = skipBlanks(text, pos, lineEnd);
         if (pos == lineEnd)
             return badRecord(
-                QStringLiteral("the line ends before the %1 field").arg(fieldName(field)));
+                QCoreApplication::translate("Failure", "the line ends before the %1 field")
+                    .arg(fieldName(field)));
         QStringView raw;
         if (text[pos] == QLatin1Char('"')) {
             const qsizetype open = pos + 1;
@@ -75,7 +79,8 @@ std::optional<Failure> parseLine(QStringView text, qsizetype pos, qsizetype line
                 ++close;
             if (close == lineEnd)
                 return badRecord(
-                    QStringLiteral("the %1 field has no closing quote").arg(fieldName(field)));
+                    QCoreApplication::translate("Failure", "the %1 field has no closing quote")
+                        .arg(fieldName(field)));
             raw = text.sliced(open, close - open);
             pos = close + 1;
         } else {
@@ -99,8 +104,9 @@ std::optional<Failure> parseLine(QStringView text, qsizetype pos, qsizetype line
                                       : wholeNumberFromText(raw, std::numeric_limits<qint16>::min(),
                                                             std::numeric_limits<qint16>::max());
             if (n.error != 0)
-                return Failure::make(
-                    n.error, QStringLiteral("%1 field '%2'").arg(fieldName(field), raw.toString()));
+                return Failure::make(n.error,
+                                     QCoreApplication::translate("Failure", "%1 field '%2'")
+                                         .arg(fieldName(field), raw.toString()));
             if (colour)
                 record.color = static_cast<qint32>(n.value);
             else
@@ -111,13 +117,16 @@ std::optional<Failure> parseLine(QStringView text, qsizetype pos, qsizetype line
         if (field + 1 < FieldCount) {
             if (pos == lineEnd)
                 return badRecord(
-                    QStringLiteral("the line ends before the %1 field").arg(fieldName(field + 1)));
+                    QCoreApplication::translate("Failure", "the line ends before the %1 field")
+                        .arg(fieldName(field + 1)));
             if (text[pos] != QLatin1Char(','))
                 return badRecord(
-                    QStringLiteral("a comma must follow the %1 field").arg(fieldName(field)));
+                    QCoreApplication::translate("Failure", "a comma must follow the %1 field")
+                        .arg(fieldName(field)));
             ++pos;
         } else if (pos != lineEnd) {
-            return badRecord(QStringLiteral("text follows the version field"));
+            return badRecord(
+                QCoreApplication::translate("Failure", "text follows the version field"));
         }
     }
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include "core/preview/previewurl.h"
 #include "preview/webpreview.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QObject>
 #include <QPointer>
@@ -145,13 +146,13 @@ QString endedBecause(QWebEnginePage::RenderProcessTerminationStatus status, int 
     case QWebEnginePage::NormalTerminationStatus:
         break;
     case QWebEnginePage::AbnormalTerminationStatus:
-        return QStringLiteral("it ended with code %1").arg(code);
+        return QCoreApplication::translate("PreviewEngine", "it ended with code %1").arg(code);
     case QWebEnginePage::CrashedTerminationStatus:
-        return QStringLiteral("it crashed");
+        return QCoreApplication::translate("PreviewEngine", "it crashed");
     case QWebEnginePage::KilledTerminationStatus:
-        return QStringLiteral("it was killed");
+        return QCoreApplication::translate("PreviewEngine", "it was killed");
     }
-    return QStringLiteral("it ended");
+    return QCoreApplication::translate("PreviewEngine", "it ended");
 }
 
 class EnginePreview : public QWidget, public WebPreview {
