@@ -200,8 +200,8 @@ deb)
         grep -qE "(^|, )$library( |,|$)" <<<"$depends" ||
             fail "the package does not depend on $library: $depends"
     done
-    [ "$(dpkg-deb --field "$package" Recommends)" = "hunspell-en-us | hunspell-dictionary" ] ||
-        fail "the package does not recommend a spelling dictionary"
+    [ "$(dpkg-deb --field "$package" Recommends)" = "hunspell-en-us | hunspell-dictionary, qt6-translations-l10n" ] ||
+        fail "the package does not recommend a spelling dictionary and Qt's translations"
     maintainer=$(dpkg-deb --field "$package" Maintainer)
     [ "$maintainer" = "$(sed -n 's/^TOLLIVANE_DEB_MAINTAINER:STRING=//p' "$out/CMakeCache.txt")" ] ||
         fail "the package's maintainer is $maintainer"
