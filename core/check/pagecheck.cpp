@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/check/pagecheck.h"
 
-#include "core/check/pagelines.h"
 #include "core/check/references.h"
 #include "core/check/tidycheck.h"
+#include "core/documents/textlines.h"
 
 #include <algorithm>
 
@@ -17,7 +17,9 @@ QList<PageProblem> checkPage(const QString &text, const QString &folder, const C
     // say that it lacks a title.
     if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); }))
         return {};
-    const QList<QStringView> lines = pageLines(text);
+    QList<QStringView> lines;
+    for (const TextLine &line : textLines(text))
+        lines.append(line.text);
     const PageScan scan = scanPage(lines, stop);
     QList<PageProblem> problems = tidyProblems(text, lines, scan.declaresDoctype, stop);
     if (!folder.isEmpty())

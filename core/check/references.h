@@ -20,7 +20,7 @@ struct PageScan {
     bool declaresDoctype = false;
 };
 
-// Reads the lines (pageLines of a page) for the attributes that name files (href, src,
+// Reads the lines (textLines of a page) for the attributes that name files (href, src,
 // background, action, poster, data, cite, longdesc, usemap, srcset and the like) and for a
 // DOCTYPE. A value that goes on over a line break is left out.
 PageScan scanPage(const QList<QStringView> &lines, const CheckStop &stop);

@@ -5,7 +5,7 @@
 
 #include <QStringView>
 
-// The markup problems that HTML Tidy finds in text, placed in its lines (pageLines of text).
+// The markup problems that HTML Tidy finds in text, placed in its lines (textLines of text).
 // A page that declares no DOCTYPE is judged as HTML 4.01 Transitional, which is what a page
 // written without one was written in, rather than as HTML 5, where every FONT and BGCOLOR
 // would be a warning.

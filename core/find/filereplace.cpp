@@ -2,6 +2,7 @@
 #include "core/find/filereplace.h"
 
 #include "core/documents/pagefile.h"
+#include "core/documents/textlines.h"
 #include "core/shell/failure.h"
 
 #include <QCoreApplication>
@@ -16,33 +17,6 @@ LineMatch lineMatchOf(const FileMatch &match) {
     m.length = match.length;
     m.captures = match.captures;
     return m;
-}
-
-struct Line {
-    QStringView text;
-    std::optional<PageFormat::LineEnd> end; // none for the last line
-};
-
-// The lines of a page's text as the editor has them, each with the break that ends it.
-QList<Line> linesOf(QStringView text) {
-    QList<Line> lines;
-    qsizetype begin = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\n' && c != u'\r')
-            continue;
-        PageFormat::LineEnd end = PageFormat::LineEnd::Lf;
-        if (c == u'\r') {
-            end = i + 1 < text.size() && text[i + 1] == u'\n' ? PageFormat::LineEnd::CrLf
-                                                              : PageFormat::LineEnd::Cr;
-        }
-        lines.append({text.sliced(begin, i - begin), end});
-        if (end == PageFormat::LineEnd::CrLf)
-            ++i;
-        begin = i + 1;
-    }
-    lines.append({text.sliced(begin), std::nullopt});
-    return lines;
 }
 
 FileReplaceOutcome outcome(const QString &path, FileReplaceOutcome::Status status,
@@ -138,7 +112,7 @@ FileReplaceOutcome replaceInFile(const TextMatcher &matcher, const FileResult &r
             text += piece;
         reader.finish();
 
-        const QList<Line> lines = linesOf(text);
+        const QList<TextLine> lines = textLines(text);
         std::map<int, QString> replaced; // by line index
         for (auto &[number, spans] : ticked) {
             if (number < 1 || number > lines.size())
@@ -172,17 +146,8 @@ FileReplaceOutcome replaceInFile(const TextMatcher &matcher, const FileResult &r
                     take(lines[i].text, end);
                     continue;
                 }
-                const QStringView line(changed->second);
-                qsizetype begin = 0;
-                for (qsizetype j = 0; j < line.size(); ++j) {
-                    if (line[j] != u'\n' && line[j] != u'\r')
-                        continue;
-                    take(line.sliced(begin, j - begin), result.format.lineEnd);
-                    if (line[j] == u'\r' && j + 1 < line.size() && line[j + 1] == u'\n')
-                        ++j;
-                    begin = j + 1;
-                }
-                take(line.sliced(begin), end);
+                for (const TextLine &part : textLines(changed->second))
+                    take(part.text, part.end ? result.format.lineEnd : end);
             }
         };
         // The last look before writing: a program that wrote to the file while it was read
