@@ -2,6 +2,7 @@
 #include "documents/findbar.h"
 
 #include "documents/breaks.h"
+#include "documents/findcontrols.h"
 #include "documents/pageeditor.h"
 
 #include <QCheckBox>
@@ -109,55 +110,34 @@ private:
     mutable QTextBlock m_block;
 };
 
-QPushButton *barButton(const QString &name, const QString &text, const QString &tip) {
-    auto *button = new QPushButton(text);
-    button->setObjectName(name);
-    button->setToolTip(tip);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QCheckBox *option(const QString &name, const QString &text) {
-    auto *box = new QCheckBox(text);
-    box->setObjectName(name);
-    return box;
-}
-
-QLineEdit *field(const QString &name, const QString &placeholder) {
-    auto *edit = new QLineEdit;
-    edit->setObjectName(name);
-    edit->setPlaceholderText(placeholder);
-    edit->setClearButtonEnabled(true);
-    return edit;
-}
-
 bool isEnter(const QKeyEvent *key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 } // namespace
 
 FindBar::FindBar(PageEditor *editor, QWidget *parent)
-    : QWidget(parent), m_editor(editor), m_findEdit(field(QStringLiteral("findEdit"), tr("Find"))),
-      m_replaceEdit(field(QStringLiteral("replaceEdit"), tr("Replace with"))),
-      m_matchCaseCheck(option(QStringLiteral("matchCaseCheck"), tr("Match &case"))),
-      m_wholeWordCheck(option(QStringLiteral("wholeWordCheck"), tr("Wh&ole word"))),
+    : QWidget(parent), m_editor(editor),
+      m_findEdit(findField(QStringLiteral("findEdit"), tr("Find"))),
+      m_replaceEdit(findField(QStringLiteral("replaceEdit"), tr("Replace with"))),
+      m_matchCaseCheck(findOption(QStringLiteral("matchCaseCheck"), tr("Match &case"))),
+      m_wholeWordCheck(findOption(QStringLiteral("wholeWordCheck"), tr("Wh&ole word"))),
       m_regularExpressionCheck(
-          option(QStringLiteral("regularExpressionCheck"), tr("Regular e&xpression"))),
+          findOption(QStringLiteral("regularExpressionCheck"), tr("Regular e&xpression"))),
       m_statusLabel(new QLabel), m_noteLabel(new QLabel), m_finding(new BackgroundSearch(this)),
       m_counting(new BackgroundSearch(this)) {
     setObjectName(QStringLiteral("findBar"));
     m_statusLabel->setObjectName(QStringLiteral("findStatusLabel"));
     m_noteLabel->setObjectName(QStringLiteral("findNoteLabel"));
     QPushButton *cmdPrevious =
-        barButton(QStringLiteral("findPreviousButton"), tr("&Previous"), tr("Shift+Enter"));
-    QPushButton *cmdNext = barButton(QStringLiteral("findNextButton"), tr("&Next"), tr("Enter"));
-    QPushButton *replaceButton = barButton(QStringLiteral("replaceButton"), tr("&Replace"),
-                                           tr("Enter in the replace field"));
+        findButton(QStringLiteral("findPreviousButton"), tr("&Previous"), tr("Shift+Enter"));
+    QPushButton *cmdNext = findButton(QStringLiteral("findNextButton"), tr("&Next"), tr("Enter"));
+    QPushButton *replaceButton = findButton(QStringLiteral("replaceButton"), tr("&Replace"),
+                                            tr("Enter in the replace field"));
     QPushButton *replaceAllButton =
-        barButton(QStringLiteral("replaceAllButton"), tr("Replace &all"),
-                  tr("Replace every match, one undo step"));
+        findButton(QStringLiteral("replaceAllButton"), tr("Replace &all"),
+                   tr("Replace every match, one undo step"));
     QPushButton *cmdClose =
-        barButton(QStringLiteral("closeFindButton"), QStringLiteral("\u00D7"), tr("Esc"));
+        findButton(QStringLiteral("closeFindButton"), QStringLiteral("\u00D7"), tr("Esc"));
     cmdClose->setFlat(true);
 
     // What to find and what to put in its place above each other, each with its buttons; the

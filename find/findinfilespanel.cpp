@@ -5,6 +5,7 @@
 #include "core/shell/appcontext.h"
 #include "core/shell/services.h"
 #include "documents/documents.h"
+#include "documents/findcontrols.h"
 #include "documents/frmeditor.h"
 #include "documents/pageeditor.h"
 #include "documents/workspace.h"
@@ -38,29 +39,6 @@ const QString RegularExpressionKey = QStringLiteral("FindInFiles/regularExpressi
 QString counted(qint64 n, const char *one, const char *many) {
     // The words come marked for FindInFilesPanel's translation; German counts as English does.
     return QStringLiteral("%1 %2").arg(n).arg(FindInFilesPanel::tr(n == 1 ? one : many));
-}
-
-// No access keys: Alt and a letter belong to the main window's menus.
-QCheckBox *option(const QString &name, const QString &text) {
-    auto *box = new QCheckBox(text);
-    box->setObjectName(name);
-    return box;
-}
-
-QLineEdit *field(const QString &name, const QString &placeholder) {
-    auto *edit = new QLineEdit;
-    edit->setObjectName(name);
-    edit->setPlaceholderText(placeholder);
-    edit->setClearButtonEnabled(true);
-    return edit;
-}
-
-QPushButton *button(const QString &name, const QString &text, const QString &tip = {}) {
-    auto *button = new QPushButton(text);
-    button->setObjectName(name);
-    button->setToolTip(tip);
-    button->setAutoDefault(false);
-    return button;
 }
 
 QLabel *caption(const QString &text, QWidget *buddy) {
@@ -106,24 +84,25 @@ FindInFilesPanel::~FindInFilesPanel() {
 }
 
 void FindInFilesPanel::build() {
-    m_patternEdit = field(QStringLiteral("patternEdit"), tr("Text to find"));
-    m_matchCaseCheck = option(QStringLiteral("matchCaseCheck"), tr("Match case"));
-    m_wholeWordCheck = option(QStringLiteral("wholeWordCheck"), tr("Whole word"));
+    // No access keys: Alt and a letter belong to the main window's menus.
+    m_patternEdit = findField(QStringLiteral("patternEdit"), tr("Text to find"));
+    m_matchCaseCheck = findOption(QStringLiteral("matchCaseCheck"), tr("Match case"));
+    m_wholeWordCheck = findOption(QStringLiteral("wholeWordCheck"), tr("Whole word"));
     m_regularExpressionCheck =
-        option(QStringLiteral("regularExpressionCheck"), tr("Regular expression"));
+        findOption(QStringLiteral("regularExpressionCheck"), tr("Regular expression"));
     m_searchButton =
-        button(QStringLiteral("searchButton"), tr("Search"), tr("Enter in the find field"));
-    m_stopButton = button(QStringLiteral("stopButton"), tr("Stop"));
-    m_replaceCheck = option(QStringLiteral("replaceCheck"), tr("Replace with"));
-    m_replacementEdit = field(QStringLiteral("replacementEdit"), tr("Replacement"));
-    m_replaceButton =
-        button(QStringLiteral("replaceButton"), tr("Replace"), tr("Replace the ticked matches"));
-    m_folderEdit = field(QStringLiteral("folderEdit"), tr("Folder"));
-    auto *chooseFolderButton =
-        button(QStringLiteral("chooseFolderButton"), QStringLiteral("..."), tr("Choose a folder"));
-    m_masksEdit = field(QStringLiteral("masksEdit"), tr("Every file"));
-    m_subfoldersCheck = option(QStringLiteral("subfoldersCheck"), tr("Subfolders"));
-    m_hiddenFoldersCheck = option(QStringLiteral("hiddenFoldersCheck"), tr("Hidden folders"));
+        findButton(QStringLiteral("searchButton"), tr("Search"), tr("Enter in the find field"));
+    m_stopButton = findButton(QStringLiteral("stopButton"), tr("Stop"));
+    m_replaceCheck = findOption(QStringLiteral("replaceCheck"), tr("Replace with"));
+    m_replacementEdit = findField(QStringLiteral("replacementEdit"), tr("Replacement"));
+    m_replaceButton = findButton(QStringLiteral("replaceButton"), tr("Replace"),
+                                 tr("Replace the ticked matches"));
+    m_folderEdit = findField(QStringLiteral("folderEdit"), tr("Folder"));
+    auto *chooseFolderButton = findButton(QStringLiteral("chooseFolderButton"),
+                                          QStringLiteral("..."), tr("Choose a folder"));
+    m_masksEdit = findField(QStringLiteral("masksEdit"), tr("Every file"));
+    m_subfoldersCheck = findOption(QStringLiteral("subfoldersCheck"), tr("Subfolders"));
+    m_hiddenFoldersCheck = findOption(QStringLiteral("hiddenFoldersCheck"), tr("Hidden folders"));
     m_hiddenFoldersCheck->setToolTip(
         tr("Also folders whose names begin with a dot (.git) and node_modules"));
 
