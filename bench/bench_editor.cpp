@@ -26,23 +26,15 @@ using bench::report;
 
 namespace {
 
-using bench::keystroke;
+using bench::placeCaret;
 using bench::writeFile;
 
 // The median of runs keystrokes, printed with the median processor time of this thread
 // beside it: on a busy machine the time waited grows, the work done much less.
 void keystrokes(const char *what, PageEditor *editor, int runs, const char *goal) {
-    QTest::qWait(100);
-    std::vector<double> times, cpu;
-    for (int i = 0; i < runs; ++i) {
-        const double before = bench::threadCpuMs();
-        times.push_back(keystroke(editor));
-        cpu.push_back(bench::threadCpuMs() - before);
-    }
-    std::sort(times.begin(), times.end());
-    std::sort(cpu.begin(), cpu.end());
-    std::printf("%-48s %10.3f ms   (processor %.3f ms; goal %s)\n", what, times[times.size() / 2],
-                cpu[cpu.size() / 2], goal);
+    const bench::Typed typed = bench::typeKeys(editor, runs);
+    std::printf("%-48s %10.3f ms   (processor %.3f ms; goal %s)\n", what, typed.ms, typed.cpu,
+                goal);
 }
 
 // The processor time the program takes over 5 s left alone, in per cent of one core.
@@ -63,15 +55,6 @@ void waitForDictionary(PageEditor *editor) {
             return marks->spelling()->checker().loadedSpeller(code) != nullptr;
         }))
         qFatal("the dictionary %s was not read", qPrintable(code));
-}
-
-void placeCaret(PageEditor *editor, int position) {
-    QTextCursor cursor = editor->textCursor();
-    cursor.setPosition(position);
-    editor->setTextCursor(cursor);
-    editor->centerCursor();
-    QApplication::processEvents();
-    editor->viewport()->repaint();
 }
 
 // Opens path in the main window with the source view on: to settled (shown, highlighted,

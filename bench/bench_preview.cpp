@@ -26,21 +26,11 @@ using bench::writeFile;
 // The median of runs keystrokes in the middle of the page, with its processor time.
 double keystrokes(const char *what, PageEditor *editor, int runs, const char *goal) {
     const QTextBlock middle = editor->document()->findBlockByNumber(editor->blockCount() / 2);
-    QTextCursor cursor = editor->textCursor();
-    cursor.setPosition(middle.position() + middle.length() - 1);
-    editor->setTextCursor(cursor);
-    editor->centerCursor();
-    QTest::qWait(100);
-    std::vector<double> times, cpu;
-    for (int i = 0; i < runs; ++i) {
-        const double before = bench::threadCpuMs();
-        times.push_back(keystroke(editor));
-        cpu.push_back(bench::threadCpuMs() - before);
-    }
-    const double median = bench::median(times);
-    std::printf("%-48s %10.3f ms   (processor %.3f ms; goal %s)\n", what, median,
-                bench::median(cpu), goal);
-    return median;
+    bench::placeCaret(editor, middle.position() + middle.length() - 1);
+    const bench::Typed typed = bench::typeKeys(editor, runs);
+    std::printf("%-48s %10.3f ms   (processor %.3f ms; goal %s)\n", what, typed.ms, typed.cpu,
+                goal);
+    return typed.ms;
 }
 
 bool waitShown(QSignalSpy &spy, int ms = 60000) {

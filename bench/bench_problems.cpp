@@ -23,17 +23,8 @@
 
 namespace {
 
-using bench::keystroke;
+using bench::placeCaret;
 using bench::writeFile;
-
-void placeCaret(PageEditor *editor, int position) {
-    QTextCursor cursor = editor->textCursor();
-    cursor.setPosition(position);
-    editor->setTextCursor(cursor);
-    editor->centerCursor();
-    QApplication::processEvents();
-    editor->viewport()->repaint();
-}
 
 // The median of runs keystrokes at the end and in the middle, with the processor time of this
 // thread beside it.
@@ -43,16 +34,10 @@ void keystrokes(const QString &what, PageEditor *editor, int runs, const char *g
     for (const auto &[where, position] :
          {std::pair{"end", length}, std::pair{"middle", middle.position() + middle.length() - 1}}) {
         placeCaret(editor, position);
-        QTest::qWait(100);
-        std::vector<double> times, cpu;
-        for (int i = 0; i < runs; ++i) {
-            const double before = bench::threadCpuMs();
-            times.push_back(keystroke(editor));
-            cpu.push_back(bench::threadCpuMs() - before);
-        }
+        const bench::Typed typed = bench::typeKeys(editor, runs);
         std::printf("%-56s %8.3f ms   (processor %.3f ms; goal %s)\n",
                     qPrintable(what + QStringLiteral(", keystroke at the ") + QLatin1String(where)),
-                    bench::median(times), bench::median(cpu), goal);
+                    typed.ms, typed.cpu, goal);
     }
 }
 

@@ -6,6 +6,7 @@
 // before the context it was made with.
 #include "app/frmmain.h"
 #include "app/startup.h"
+#include "benchutil.h"
 #include "core/shell/appcontext.h"
 #include "documents/pageeditor.h"
 #include "scriptedservices.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QTest>
+#include <QTextCursor>
 #include <memory>
 
 namespace bench {
@@ -48,5 +50,32 @@ inline double keystroke(PageEditor *editor) {
     QApplication::processEvents();
     editor->viewport()->repaint();
     return timer.nsecsElapsed() / 1e6;
+}
+
+// Puts the caret at position, in view, and lets the window show it.
+inline void placeCaret(PageEditor *editor, int position) {
+    QTextCursor cursor = editor->textCursor();
+    cursor.setPosition(position);
+    editor->setTextCursor(cursor);
+    editor->centerCursor();
+    QApplication::processEvents();
+    editor->viewport()->repaint();
+}
+
+// runs keystrokes where the caret stands, after the window has settled: the median time of
+// one and the median processor time of this thread for one.
+struct Typed {
+    double ms;
+    double cpu;
+};
+inline Typed typeKeys(PageEditor *editor, int runs) {
+    QTest::qWait(100);
+    std::vector<double> times, cpu;
+    for (int i = 0; i < runs; ++i) {
+        const double before = threadCpuMs();
+        times.push_back(keystroke(editor));
+        cpu.push_back(threadCpuMs() - before);
+    }
+    return {median(times), median(cpu)};
 }
 } // namespace bench
