@@ -108,7 +108,10 @@ void TestMainWindow::fileNewNumbersDocumentsAndSwitchesCommands() {
 void TestMainWindow::typingMarksTheDocumentChanged() {
     start();
     frmEditor *doc = fileNew();
-    QTest::keyClicks(doc->txtEditor(), QStringLiteral("<P>"));
+    // The keys go where File New left the keyboard: in the new page.
+    QVERIFY(Keyboard::focusIn(m_window));
+    QCOMPARE(QApplication::focusWidget(), doc->txtEditor());
+    Keyboard::type(QStringLiteral("<P>"));
     QCOMPARE(doc->txtEditor()->Text(), QStringLiteral("<P></P>")); // its end tag put in for us
     QVERIFY(doc->IsDirty);
     // The title says so; the caption, the page's identity, does not change.

@@ -3,6 +3,7 @@
 // as the characters they hold, their encoding and line ends on the status bar, typed into and
 // saved with every other byte as it was.
 #include "encodedbytes.h"
+#include "keyboard.h"
 #include "mainwindowfixture.h"
 
 #include "documents/documentarea.h"
@@ -23,11 +24,12 @@ private:
         const auto *label = m_window->findChild<QLabel *>(QLatin1String(name));
         return label && label->isVisible() ? label->text() : QStringLiteral("<hidden>");
     }
-    // Typed as a keyboard types them, any letter (keyClicks knows only ASCII).
-    static void type(QWidget *widget, const QString &text) {
+    // Typed as a keyboard types them, into the widget with the keyboard focus, any letter
+    // (keyClicks knows only ASCII).
+    static void type(const QString &text) {
         for (const char32_t c : text.toUcs4())
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&c, 1),
-                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, Keyboard::focus(), Qt::Key_unknown,
+                                QString::fromUcs4(&c, 1), Qt::NoModifier);
     }
     frmEditor *openByDialog(const QString &page) {
         m_ui->files << page;
@@ -103,7 +105,9 @@ void TestPageEncodings::pagesShowAndKeepTheirEncoding() {
     QCOMPARE(status("lineEndsLabel"), lineEnds);
     QVERIFY(!doc->IsDirty);
 
-    type(doc->txtEditor(), typed);
+    QVERIFY(Keyboard::focusIn(m_window));
+    QCOMPARE(QApplication::focusWidget(), doc->txtEditor());
+    type(typed);
     trigger("mnuFSave");
     QCOMPARE(bytesOf(doc->caption()), saved);
     QVERIFY(!doc->IsDirty);

@@ -145,17 +145,17 @@ void TestRecovery::changedPagesAreKeptUntilSavedOrClosed() {
     QTest::qWait(100);
     QVERIFY(pageFiles(folder()).isEmpty()); // nothing changed yet
 
-    QTest::keyClicks(fresh->txtEditor(), QStringLiteral("new"));
+    QVERIFY(typeInto(fresh, QStringLiteral("new")));
     QTRY_COMPARE(pageFiles(folder()).size(), 1);
     QTRY_COMPARE(pageOf(folder(), pageFiles(folder())[0]).text, QStringLiteral("new"));
-    QTest::keyClicks(fresh->txtEditor(), QStringLiteral("er")); // the copy follows
+    QVERIFY(typeInto(fresh, QStringLiteral("er"))); // the copy follows
     QTRY_COMPARE(pageOf(folder(), pageFiles(folder())[0]).text, QStringLiteral("newer"));
     QVERIFY(pageOf(folder(), pageFiles(folder())[0]).path.isEmpty());
 
+    workspace().show(opened); // brought forward, as a click on it would
     opened->txtEditor()->setSelStart(3);
-    QTest::keyClicks(opened->txtEditor(), QStringLiteral("!"));
+    QVERIFY(typeInto(opened, QStringLiteral("!")));
     QTRY_COMPARE(pageFiles(folder()).size(), 2);
-    workspace().show(opened);
     trigger("mnuFSave"); // saved: its copy goes
     QTRY_COMPARE(pageFiles(folder()).size(), 1);
     QCOMPARE(pageOf(folder(), pageFiles(folder())[0]).text, QStringLiteral("newer"));

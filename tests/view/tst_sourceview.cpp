@@ -6,6 +6,7 @@
 #include "documents/linenumbermargin.h"
 #include "documents/sourcehighlighter.h"
 #include "documents/sourceview.h"
+#include "keyboard.h"
 #include "workspacefixture.h"
 
 #include <QLabel>
@@ -366,23 +367,27 @@ void TestSourceView::caretMarksItsLineAndTheMatchingTag() {
 }
 
 void TestSourceView::statusBarShowsTheCaretsLineAndColumn() {
-    QStatusBar bar;
-    new DocumentStatus(workspace(), &bar, &bar);
-    bar.show();
+    // In the window, as the main window's status bar is: a window of its own would take the
+    // keyboard.
+    auto *bar = new QStatusBar(m_host);
+    new DocumentStatus(workspace(), bar, bar);
+    bar->show();
     PageEditor *editor = fileNew()->txtEditor();
-    auto *position = bar.findChild<QLabel *>(QStringLiteral("positionLabel"));
+    auto *position = bar->findChild<QLabel *>(QStringLiteral("positionLabel"));
     QVERIFY(position && position->isVisible());
     QCOMPARE(position->text(), QStringLiteral("Line 1, Col 1"));
-    QTest::keyClicks(editor, QStringLiteral("<p>"));
-    QTest::keyClick(editor, Qt::Key_Return);
-    QTest::keyClicks(editor, QStringLiteral("ab"));
+    QVERIFY(Keyboard::focusOn(editor));
+    Keyboard::type(QStringLiteral("<p>"));
+    Keyboard::press(Qt::Key_Return);
+    Keyboard::type(QStringLiteral("ab"));
     QCOMPARE(position->text(), QStringLiteral("Line 2, Col 3"));
-    QTest::keyClick(editor, Qt::Key_Up);
+    Keyboard::press(Qt::Key_Up);
     QCOMPARE(position->text(), QStringLiteral("Line 1, Col 3"));
-    QTest::keyClick(editor, Qt::Key_End);
+    Keyboard::press(Qt::Key_End);
     QCOMPARE(position->text(), QStringLiteral("Line 1, Col 4"));
     editor->setSelStart(editor->Text().size());
     QCOMPARE(position->text(), QStringLiteral("Line 2, Col 3"));
+    delete bar;
 }
 
 QTEST_MAIN(TestSourceView)
