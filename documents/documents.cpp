@@ -78,12 +78,17 @@ QAction *Documents::recentFileEntry(int i) const {
 }
 
 frmEditor *Documents::windowHolding(const QString &path) const {
-    const QString wanted = QFileInfo(path).canonicalFilePath();
-    if (wanted.isEmpty())
-        return nullptr; // no such file: nothing can hold it
+    // A file is known by its path with links followed; one that is gone, by its path as
+    // written, so that its open page is still found.
+    const auto placeOf = [](const QString &file) {
+        const QFileInfo info(file);
+        const QString canonical = info.canonicalFilePath();
+        return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+    };
+    const QString wanted = placeOf(path);
     for (frmEditor *window : windows())
         if (!window->IsNew && !window->isHidden() && // not one that is closing
-            QFileInfo(window->caption()).canonicalFilePath() == wanted)
+            placeOf(window->caption()) == wanted)
             return window;
     return nullptr;
 }

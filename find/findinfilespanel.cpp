@@ -340,22 +340,6 @@ void FindInFilesPanel::updateButtons() {
                                 m_results->matchCount() > 0);
 }
 
-frmEditor *FindInFilesPanel::windowOf(const QString &path) const {
-    const QFileInfo file(path);
-    const QString target =
-        file.canonicalFilePath().isEmpty() ? file.absoluteFilePath() : file.canonicalFilePath();
-    for (frmEditor *window : m_documents.windows()) {
-        if (window->IsNew)
-            continue;
-        const QFileInfo page(window->caption());
-        const QString pagePath =
-            page.canonicalFilePath().isEmpty() ? page.absoluteFilePath() : page.canonicalFilePath();
-        if (pagePath == target)
-            return window;
-    }
-    return nullptr;
-}
-
 void FindInFilesPanel::resultClicked(const QModelIndex &index) {
     if (m_delegate->takeTickClick())
         return;
@@ -371,12 +355,8 @@ void FindInFilesPanel::showResult(const QModelIndex &index) {
     // Copied: opening a page lets events run, and a search may change the results meanwhile.
     const QString path = file->path;
     const FileMatch place = *match;
-    frmEditor *window = windowOf(path);
-    if (window)
-        m_documents.workspace().show(window);
-    else
-        window = m_documents.OpenFile(path);
-    if (window)
+    // The page's window brought up as it stands, or the page opened.
+    if (frmEditor *window = m_documents.OpenFile(path))
         selectMatch(*window->txtEditor(), place);
 }
 
@@ -402,7 +382,7 @@ void FindInFilesPanel::replace() {
             m_results->setOutcome(row, tr("left alone"), false);
             continue;
         }
-        frmEditor *window = windowOf(file.path);
+        frmEditor *window = m_documents.windowHolding(file.path);
         if (!window) {
             // Handed over as it stands: its ticks no longer change anything.
             closed << file;

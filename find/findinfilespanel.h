@@ -70,7 +70,6 @@ private:
     void fileReplaced(const FileReplaceOutcome &outcome);
     void closedPagesReplaced(bool stopped);
     void updateButtons();
-    frmEditor *windowOf(const QString &path) const;
     void keepOptions() const;
 
     AppContext &m_context;
