@@ -19,19 +19,6 @@ int caretLine(const PageEditor *editor) {
     return editor->lineNumberOf(editor->textCursor().block());
 }
 
-// Puts the caret at the start of line (from 1), or of the last line when the page is shorter.
-void putCaretOnLine(PageEditor *editor, int line) {
-    QTextBlock target = editor->document()->firstBlock();
-    int number = 1;
-    for (QTextBlock block = target.next(); block.isValid() && number < line; block = block.next()) {
-        if (editor->isContinuation(block))
-            continue; // the same line, shown in pieces
-        target = block;
-        ++number;
-    }
-    editor->setTextCursor(QTextCursor(target));
-}
-
 // The page's format (encoding, line ends) before and after each reading of its file that Undo
 // can take back: the text's line breaks are kept relative to the page's own style, so Undo and
 // Redo bring back the format that goes with the text they bring back.
@@ -136,7 +123,9 @@ bool Documents::ReloadFile(frmEditor *target) {
                 },
                 target->format.lineEnd, PageEditor::Undo::OneStep);
             history.read(stepsBefore, before);
-            putCaretOnLine(editor, line);
+            QTextCursor caret = editor->textCursor();
+            caret.setPosition(editor->positionOfLine(line)); // the last line if it is shorter
+            editor->setTextCursor(caret);
             editor->verticalScrollBar()->setValue(scroll);
             editor->ensureCursorVisible();
             target->IsDirty = false;

@@ -60,5 +60,5 @@ void Session::reopen(Documents &documents, const Options &options) {
             activate = window;
     }
     if (activate)
-        documents.workspace().show(activate);
+        documents.workspace().activate(activate); // shown already: brought to the front
 }
