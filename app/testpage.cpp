@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/testpage.h"
 
+#include "core/dialogs/filters.h"
 #include "core/documents/pagefile.h"
 #include "core/shell/appcontext.h"
 #include "core/shell/procedure.h"
@@ -85,8 +86,7 @@ void TestPage::chooseBrowser() {
         return;
     CommonDialog &dialog = m_context.dlgCommon;
     // Programs here carry no ".exe": the caption stays, the pattern takes any file.
-    dialog.prepare(tr("Select your favorite browser [Netscape rules]"),
-                   QCoreApplication::translate("FileFilters", "Application (*.exe)|*"),
+    dialog.prepare(tr("Select your favorite browser [Netscape rules]"), browserFilter(),
                    dialog.startFolder(QString()));
     dialog.ShowOpen(); // Cancel ends Test Page quietly, the setting unchanged
     browser = dialog.FileName;

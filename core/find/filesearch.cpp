@@ -190,7 +190,7 @@ void FileSearch::take(const std::shared_ptr<Run> &run) {
             return; // stopped by a receiver
     }
     if (ended)
-        end(false);
+        end();
 }
 
 void FileSearch::stop() {
@@ -211,11 +211,11 @@ void FileSearch::stop() {
     emit finished(m_progress, true);
 }
 
-void FileSearch::end(bool stopped) {
+void FileSearch::end() {
     m_run.reset();
     m_progressTimer.stop();
     emit progressed(m_progress);
-    emit finished(m_progress, stopped);
+    emit finished(m_progress, false);
 }
 
 void FileSearch::reportProgress() {

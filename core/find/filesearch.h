@@ -78,7 +78,7 @@ signals:
 private:
     struct Run;
     void take(const std::shared_ptr<Run> &run);
-    void end(bool stopped);
+    void end();
     void reportProgress();
 
     FileSearchRequest m_request;
