@@ -100,10 +100,10 @@ void openAndType(Documents &documents, Options &options, const QString &path, co
                middle.blockNumber() > 0 ? middle.position() + middle.length() - 1 : length / 2);
     keystrokes(line("keystroke in the middle").constData(), editor, keyRuns, keyGoal);
     // The same with spell checking off: what checking adds.
-    options.setValue(Spelling::CheckKey, false);
+    options.setValue(SpellCheckKey, false);
     keystrokes(line("keystroke in the middle, no spelling").constData(), editor, keyRuns,
                "none, for comparison");
-    options.setValue(Spelling::CheckKey, true);
+    options.setValue(SpellCheckKey, true);
     if (typingAids) {
         // The same with every typing aid off: what they cost a key that opens nothing.
         TypingOptions off;

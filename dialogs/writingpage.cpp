@@ -3,6 +3,7 @@
 
 #include "core/html/typingoptions.h"
 #include "core/shell/options.h"
+#include "core/spell/spellkeys.h"
 #include "core/tags/markup.h"
 
 #include <QCheckBox>
@@ -39,12 +40,11 @@ WritingPage::WritingPage(Options &options, const Dictionaries &dictionaries)
     m_indentWidthSpin->setValue(typing.indent.width);
     m_indentTabsCheck->setChecked(typing.indent.tabs);
 
-    m_spellCheck->setChecked(options.flag(QLatin1String(SpellCheckKey), true));
+    m_spellCheck->setChecked(options.flag(SpellCheckKey, true));
     m_spellLanguageCombo->addItem(tr("The page's own language"), QString());
     for (const auto &[code, name] : dictionaries)
         m_spellLanguageCombo->addItem(name, code);
-    const int chosen =
-        m_spellLanguageCombo->findData(options.text(QLatin1String(SpellLanguageKey)));
+    const int chosen = m_spellLanguageCombo->findData(options.text(SpellLanguageKey));
     m_spellLanguageCombo->setCurrentIndex(std::max(0, chosen));
     if (dictionaries.isEmpty()) {
         m_spellCheck->setEnabled(false);
@@ -77,7 +77,7 @@ void WritingPage::apply() {
     typing.indent.width = m_indentWidthSpin->value();
     typing.indent.tabs = m_indentTabsCheck->isChecked();
     typing.write(m_options);
-    m_options.setValue(QLatin1String(SpellCheckKey), m_spellCheck->isChecked());
-    m_options.setValue(QLatin1String(SpellLanguageKey), m_spellLanguageCombo->currentData());
+    m_options.setValue(SpellCheckKey, m_spellCheck->isChecked());
+    m_options.setValue(SpellLanguageKey, m_spellLanguageCombo->currentData());
     setMarkupStyle(m_options, MarkupStyle(m_markupStyleCombo->currentData().toInt()));
 }

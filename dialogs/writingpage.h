@@ -22,9 +22,6 @@ public:
     WritingPage(Options &options, const Dictionaries &dictionaries);
     void apply() override;
 
-    static constexpr const char *SpellCheckKey = "Writing/spellCheck";
-    static constexpr const char *SpellLanguageKey = "Writing/spellLanguage";
-
 private:
     Options &m_options;
     QCheckBox *m_autoCloseCheck;

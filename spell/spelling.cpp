@@ -21,7 +21,7 @@ Spelling::Spelling(AppContext &context, std::unique_ptr<SpellChecker> checker, Q
     m_readers.setMaxThreadCount(2);
     readOptions();
     connect(&context.options, &Options::changed, this, [this](const QString &key) {
-        if (key == CheckKey || key == LanguageKey) {
+        if (key == SpellCheckKey || key == SpellLanguageKey) {
             readOptions();
             emit changed();
         }
@@ -36,8 +36,8 @@ Spelling::~Spelling() {
 
 void Spelling::readOptions() {
     // Kept at hand: the settings store is read from its file, and marks are made on each paint.
-    m_enabled = m_context.options.flag(CheckKey, true);
-    m_language = m_context.options.text(LanguageKey).trimmed();
+    m_enabled = m_context.options.flag(SpellCheckKey, true);
+    m_language = m_context.options.text(SpellLanguageKey).trimmed();
 }
 
 QString Spelling::dictionaryFor(QStringView pageHead) const {

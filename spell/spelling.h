@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/spell/spellchecker.h"
+#include "core/spell/spellkeys.h"
 
 #include <QObject>
 #include <QSet>
@@ -20,11 +21,8 @@ class Workspace;
 class Spelling : public QObject {
     Q_OBJECT
 public:
-    // The options: whether pages are checked (default on), and the dictionary's code (empty:
-    // each page's own language, see defaultDictionary).
-    static inline const QString CheckKey = QStringLiteral("Writing/spellCheck");
-    static inline const QString LanguageKey = QStringLiteral("Writing/spellLanguage");
-
+    // Follows the options under SpellCheckKey (default on) and SpellLanguageKey (empty: each
+    // page's own language, see defaultDictionary).
     // Takes checker over: it must outlive the readers this object starts, so it goes with it.
     Spelling(AppContext &context, std::unique_ptr<SpellChecker> checker, QObject *parent = nullptr);
     ~Spelling() override;

@@ -320,24 +320,24 @@ void TestSpellMarks::optionsAreFollowedAtOnce() {
     PageEditor *editor = openPage(QStringLiteral("<p>the naïve word caf&eacute; cat</p>"));
     QCOMPARE(marked(editor), (QStringList{QStringLiteral("naïve"), QStringLiteral("word")}));
 
-    options.setValue(Spelling::CheckKey, false);
+    options.setValue(SpellCheckKey, false);
     settle(editor);
     QCOMPARE(marked(editor), QStringList());
     QCOMPARE(SpellMarks::of(editor)->dictionary(), QString());
-    options.setValue(Spelling::CheckKey, true);
+    options.setValue(SpellCheckKey, true);
     settle(editor);
     QCOMPARE(marked(editor), (QStringList{QStringLiteral("naïve"), QStringLiteral("word")}));
 
-    options.setValue(Spelling::LanguageKey, QStringLiteral("fr_FR"));
+    options.setValue(SpellLanguageKey, QStringLiteral("fr_FR"));
     settle(editor);
     QCOMPARE(marked(editor), (QStringList{QStringLiteral("the"), QStringLiteral("cat")}));
     // A dictionary that is not installed: the page's own language again.
-    options.setValue(Spelling::LanguageKey, QStringLiteral("de_DE"));
+    options.setValue(SpellLanguageKey, QStringLiteral("de_DE"));
     settle(editor);
     QCOMPARE(SpellMarks::of(editor)->dictionary(), QStringLiteral("en_US"));
 
     // Empty: the page's lang, followed as it is typed.
-    options.setValue(Spelling::LanguageKey, QString());
+    options.setValue(SpellLanguageKey, QString());
     QTextCursor start(editor->document());
     editor->insertText(start, u"<html lang=\"fr\">");
     settle(editor);
