@@ -33,18 +33,6 @@ QString replacementFor(const TextMatcher &matcher, const FileMatch &match, const
     return matcher.replacement(lineMatchOf(match), with);
 }
 
-ReplacementPreview previewReplacement(const TextMatcher &matcher, const FileMatch &match,
-                                      const QString &with) {
-    ReplacementPreview preview;
-    const qsizetype start = qBound<qsizetype>(0, match.startInText(), match.text.size());
-    const qsizetype shown = qMin(match.length, match.text.size() - start);
-    preview.start = start;
-    const QString replacement = replacementFor(matcher, match, with);
-    preview.length = replacement.size();
-    preview.text = match.text.first(start) + replacement + match.text.sliced(start + shown);
-    return preview;
-}
-
 QString replaceInLine(const TextMatcher &matcher, QStringView line, const QList<LineMatch> &matches,
                       const QString &with) {
     QString out;
@@ -56,19 +44,6 @@ QString replaceInLine(const TextMatcher &matcher, QStringView line, const QList<
         at = match.end();
     }
     out += line.sliced(at);
-    return out;
-}
-
-QList<MatchReplacement> replacementsFor(const TextMatcher &matcher, const FileResult &result,
-                                        const QString &with) {
-    QList<MatchReplacement> out;
-    for (const FileMatch &match : result.matches)
-        if (match.ticked)
-            out.append({match.line, match.column, match.length, match.matched(),
-                        replacementFor(matcher, match, with)});
-    std::sort(out.begin(), out.end(), [](const MatchReplacement &a, const MatchReplacement &b) {
-        return a.line != b.line ? a.line > b.line : a.column > b.column;
-    });
     return out;
 }
 

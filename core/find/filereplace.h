@@ -15,33 +15,9 @@
 // put in, as the find bar would put them.
 QString replacementFor(const TextMatcher &matcher, const FileMatch &match, const QString &with);
 
-// A match's shown text (FileMatch::text) with the match replaced, and where the replacement
-// stands in it: the preview a results list shows for the match.
-struct ReplacementPreview {
-    QString text;
-    qsizetype start = 0;
-    qsizetype length = 0;
-};
-ReplacementPreview previewReplacement(const TextMatcher &matcher, const FileMatch &match,
-                                      const QString &with);
-
 // A line with some of its matches (as matcher.all() gives them, in order) replaced.
 QString replaceInLine(const TextMatcher &matcher, QStringView line, const QList<LineMatch> &matches,
                       const QString &with);
-
-// One replacement for a page open in an editor: the text from column (from 0) of line (from
-// 1), length characters long, that read matched when searched, becomes replacement.
-struct MatchReplacement {
-    int line = 0;
-    qsizetype column = 0;
-    qsizetype length = 0;
-    QString matched;
-    QString replacement;
-};
-// The ticked matches of a file as replacements, the last in the page first, so that making
-// them in this order leaves the places of the ones still to come as they were.
-QList<MatchReplacement> replacementsFor(const TextMatcher &matcher, const FileResult &result,
-                                        const QString &with);
 
 struct FileReplaceOutcome {
     enum class Status {

@@ -50,7 +50,7 @@ private slots:
     void nothingIsWrittenUnlessFoundAsItWas();
     void onlyTheFilesHandedOverAreWritten();
     void linkedPagesStayLinked();
-    void previewsAndEditorReplacements();
+    void replacementsOfAMatchAndALine();
     void replacingRunsOnAWorkerThread();
 };
 
@@ -301,7 +301,7 @@ void TestFileReplace::linkedPagesStayLinked() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 3);
 }
 
-void TestFileReplace::previewsAndEditorReplacements() {
+void TestFileReplace::replacementsOfAMatchAndALine() {
     QTemporaryDir dir;
     const QString page = dir.filePath(QStringLiteral("page.html"));
     write(page, "<img src=a.gif> <img src=b.gif>\n" + QByteArray(2000, 'x') + "<img src=c.gif>\n");
@@ -312,27 +312,6 @@ void TestFileReplace::previewsAndEditorReplacements() {
     const QString with = QStringLiteral("src=\\1.png");
 
     QCOMPARE(replacementFor(matcher, result.matches[1], with), QStringLiteral("src=b.png"));
-    ReplacementPreview preview = previewReplacement(matcher, result.matches[1], with);
-    QCOMPARE(preview.text, QStringLiteral("<img src=a.gif> <img src=b.png>"));
-    QCOMPARE(preview.text.mid(preview.start, preview.length), QStringLiteral("src=b.png"));
-    // A long line shows its piece around the match.
-    preview = previewReplacement(matcher, result.matches[2], with);
-    QCOMPARE(preview.text,
-             QString(FileMatch::ContextShown - 5, u'x') + QStringLiteral("<img src=c.png>"));
-    QCOMPARE(preview.start, FileMatch::ContextShown);
-
-    result.matches[0].ticked = false;
-    const QList<MatchReplacement> replacements = replacementsFor(matcher, result, with);
-    QCOMPARE(replacements.size(), 2);
-    QCOMPARE(replacements[0].line, 2);
-    QCOMPARE(replacements[0].column, 2005);
-    QCOMPARE(replacements[0].length, 9);
-    QCOMPARE(replacements[0].matched, QStringLiteral("src=c.gif"));
-    QCOMPARE(replacements[0].replacement, QStringLiteral("src=c.png"));
-    QCOMPARE(replacements[1].line, 1);
-    QCOMPARE(replacements[1].column, 21);
-    QCOMPARE(replacements[1].replacement, QStringLiteral("src=b.png"));
-
     QCOMPARE(
         replaceInLine(matcher, u"src=a.gif src=b.gif", matcher.all(u"src=a.gif src=b.gif"), with),
         QStringLiteral("src=a.png src=b.png"));
